@@ -62,8 +62,7 @@ constexpr unsigned kSeed = 20240611;
 
 // A user interface that says yes and keeps quiet.
 TUserInterface& QuietUi() {
-    static std::FILE* null = std::fopen("/dev/null", "w");
-    static TConsoleUserInterface ui(true, null, null);
+    static TConsoleUserInterface ui(TConsoleUserInterface::TAnswer::Yes, nullptr, nullptr);
     return ui;
 }
 

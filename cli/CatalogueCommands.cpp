@@ -1,6 +1,7 @@
 // init and info: the catalogue table as the program's start prepares it.
 
 #include "CliCommand.h"
+#include "CliSession.h"
 
 #include "catalogue/CatalogueSchema.h"
 #include "catalogue/CatalogueStore.h"
@@ -19,6 +20,7 @@ int CmdInit(TCliContext& context) {
 int CmdInfo(TCliContext& context) {
     if (!context.args.isEmpty())
         throw EUsage(QStringLiteral("info takes no arguments"));
+    RequireCatalogue(context.folders);
     TAdsTable table;
     if (!TDatabaseUtils::OpenTable(table, TTableType::ADT, context.folders.ProgramFolder(), true, false, QString(),
                                    QLatin1String(TCatalogueSchema::TableName), context.ui))

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class TUserInterface;
 
 struct TCliContext {
@@ -23,14 +25,26 @@ public:
 
 using TCliHandler = int (*)(TCliContext&);
 
+// One option of a command and what it does, for the command's help.
+struct TCliOption {
+    const char* name;
+    const char* explanation;
+};
+
 struct TCliCommand {
     const char* name;
     const char* usage;
+    const char* summary;                // one line: what the command does
+    std::vector<TCliOption> options;    // each option with one line of explanation
+    const char* example;
     TCliHandler run;
+    void (*help)() = nullptr; // more help of its own, printed after the options
 };
 
-// Prints one line to standard output.
+// Prints one line to standard output (a command's result).
 void PrintLine(const QString& line);
+// Prints one line to standard error (what went wrong).
+void PrintError(const QString& line);
 
 // The commands, each in the file of its subject.
 int CmdInit(TCliContext& context);
@@ -46,6 +60,10 @@ int CmdImport(TCliContext& context);
 int CmdDemo(TCliContext& context);
 int CmdSearch(TCliContext& context);
 int CmdExport(TCliContext& context);
+// Holds the clipboard text an export left (started detached by export).
+int CmdClipboardHold(TCliContext& context);
+// The export formats and the options each takes.
+void PrintExportHelp();
 int CmdWords(TCliContext& context);
 int CmdReindex(TCliContext& context);
 int CmdWordRows(TCliContext& context);

@@ -1,12 +1,23 @@
 #include "CliSession.h"
 
+#include "catalogue/CatalogueSchema.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
-TCliSession::TCliSession(TCliContext& context, bool openIndex)
+void RequireCatalogue(const TFolders& folders) {
+    if (!QFileInfo::exists(folders.ProgramFolder() + QLatin1String(TCatalogueSchema::TableName)))
+        throw EMovarixError(QStringLiteral("no catalogue in %1 (movarix-cli init creates one)")
+                                .arg(QDir::toNativeSeparators(folders.ProgramFolder())));
+}
+
+TCliSession::TCliSession(TCliContext& context, bool openIndex, TCreate create)
     : settings(QStringLiteral("ZebINI_Prog"), QCoreApplication::applicationDirPath()) {
+    if (create == TCreate::Never)
+        RequireCatalogue(context.folders);
     context.folders.EnsureProgramFolder();
     QDir().mkpath(context.folders.WindowsFolder());
     settings.SetINIFileName(context.folders.SettingsFile());

@@ -5,7 +5,7 @@
 
 #include "CliCommand.h"
 
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 #include "catalogue/CatalogueSession.h"
 #include "catalogue/CatalogueStatus.h"
 #include "fulltext/FullTextIndexer.h"
@@ -20,7 +20,10 @@ public:
 };
 
 struct TCliSession {
-    TCliSession(TCliContext& context, bool openIndex);
+    enum class TCreate { Never, WhenMissing };
+
+    // A missing catalogue is an error unless create is WhenMissing.
+    TCliSession(TCliContext& context, bool openIndex, TCreate create = TCreate::Never);
     ~TCliSession();
     TCliSession(const TCliSession&) = delete;
     TCliSession& operator=(const TCliSession&) = delete;
@@ -32,6 +35,11 @@ struct TCliSession {
     std::unique_ptr<TCatalogueSession> session;
     std::unique_ptr<TFullTextIndexer> indexer;
 };
+
+// Fails with a message naming the folder when it holds no catalogue: only
+// init (and the demo) create one, so a mistyped --data-dir leaves nothing
+// behind.
+void RequireCatalogue(const TFolders& folders);
 
 // "film", "music" or "data" of a --kind option; a usage error otherwise.
 TDvdKind KindFromArgument(const QString& name);

@@ -118,7 +118,7 @@ const TDemoDisc kData[] = {
 int CmdDemo(TCliContext& context) {
     if (!context.args.isEmpty())
         throw EUsage(QStringLiteral("demo takes no arguments"));
-    TCliSession cli(context, true);
+    TCliSession cli(context, true, TCliSession::TCreate::WhenMissing);
     cli.settings.INIWriteBool(QStringLiteral("Main"), QStringLiteral("DVDNrInc"), true);
     TCatalogueSession& session = *cli.session;
     TAdsTable& table = cli.Table();

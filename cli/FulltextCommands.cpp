@@ -6,7 +6,7 @@
 #include "CliCommand.h"
 #include "CliSession.h"
 
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 #include "catalogue/CatalogueSession.h"
 #include "fulltext/FullTextIndexer.h"
 #include "fulltext/WordParser.h"

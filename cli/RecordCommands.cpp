@@ -7,6 +7,7 @@
 
 #include "catalogue/CatalogueSession.h"
 #include "exchange/SemicolonImport.h"
+#include "platform/Translate.h"
 #include "platform/UserInterface.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,13 @@ int CmdDelete(TCliContext& context) {
         throw EUsage(QStringLiteral("delete takes only --ftsno"));
     TCliSession cli(context, true);
     Locate(cli.Table(), ftsNo);
+    // The window's question, with the record named since nothing shows it.
+    const QString title = cli.Table().FieldByName(QStringLiteral("Title")).AsString();
+    if (!context.ui.Confirm(Tr("Satz löschen ?") + QStringLiteral(" (FTSNo %1: %2)").arg(ftsNo, title),
+                            TUserInterface::TDialogKind::Confirmation)) {
+        PrintError(QStringLiteral("not deleted"));
+        return 1;
+    }
     cli.Table().Delete();
     return 0;
 }

@@ -3,7 +3,7 @@
 
 #include "CliCommand.h"
 
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 
 #include <QCoreApplication>
 #include <QDir>

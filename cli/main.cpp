@@ -17,40 +17,186 @@
 namespace {
 
 const TCliCommand kCommands[] = {
-    {"init", "init", &CmdInit},
-    {"info", "info", &CmdInfo},
-    {"get", "get SECTION KEY", &CmdGet},
-    {"set", "set SECTION KEY VALUE", &CmdSet},
-    {"add", "add --kind film|music|data [Field=Value ...]", &CmdAdd},
-    {"edit", "edit --ftsno N Field=Value ...", &CmdEdit},
-    {"delete", "delete --ftsno N", &CmdDelete},
-    {"list", "list --kind K [--order dvdno|title] [--fields F1,F2,...] [--filter EXPR]", &CmdList},
-    {"duplicate", "duplicate --ftsno N --kind K", &CmdDuplicate},
-    {"import", "import --kind K --fields F1,F2,... FILE", &CmdImport},
-    {"demo", "demo", &CmdDemo},
-    {"search", "search [--kind film|music|data] [--logic and|or|phrase|near|like|not|expression|smart] [--near N] "
-               "[--narrow|--widen] QUERY", &CmdSearch},
-    {"export", "export --format xls|doc|rtf|html|txt|csv|dif|slk|tex|sql|xml|dbf|clipboard --out FILE [--fields F1,F2,...] [--title T] [--header-line L]... [--footer-line L]... [--no-col-headers] [--max-records N] [--index-page] [--css-external [FILE]] [--template NAME|FILE.htf] [--table-name NAME] [--create-table] [--commit-every N] [--commit-after] [--user-format FIELD=FORMAT]... [--filter EXPR]", &CmdExport},
-    {"words", "words TEXT", &CmdWords},
-    {"reindex", "reindex", &CmdReindex},
-    {"word-rows", "word-rows WORD", &CmdWordRows},
+    {"init", "init",
+     "Creates the catalogue DVD.ADT in the program folder when it is missing, opens it, adds the fields older "
+     "catalogues lack and rebuilds a missing index file, as the program's start does. The only command that "
+     "creates a catalogue.",
+     {},
+     "movarix-cli --data-dir ~/Filme init",
+     &CmdInit},
+    {"info", "info",
+     "Prints one line per field (name, type, length, decimals), one per index tag (tag, name, key, condition), "
+     "then the number of records.",
+     {},
+     "movarix-cli info",
+     &CmdInfo},
+    {"get", "get SECTION KEY",
+     "Prints a value of the settings file (empty when it is not set).",
+     {{"SECTION", "the section of the settings file, for example Main"},
+      {"KEY", "the key within the section, for example LastDVDNo"}},
+     "movarix-cli get Main Language",
+     &CmdGet},
+    {"set", "set SECTION KEY VALUE",
+     "Writes a value into the settings file.",
+     {{"SECTION", "the section of the settings file"},
+      {"KEY", "the key within the section"},
+      {"VALUE", "the new value"}},
+     "movarix-cli set Main DVDNrInc 1",
+     &CmdSet},
+    {"add", "add --kind film|music|data [Field=Value ...]",
+     "Adds a record as the window's \"+\" button does (disc number, kind, reference number; an empty record is "
+     "refused) and prints FTSNo, DVDNo and RefNr_DVD separated by tabs.",
+     {{"--kind film|music|data", "the kind of disc"},
+      {"Field=Value", "a value for a field; Logical fields take T/F/true/false/wahr/falsch, dates DD.MM.YYYY"}},
+     "movarix-cli add --kind film Title=Metropolis Director=\"Fritz Lang\"",
+     &CmdAdd},
+    {"edit", "edit --ftsno N Field=Value ...",
+     "Changes fields of a record and prints its FTSNo, DVDNo and RefNr_DVD.",
+     {{"--ftsno N", "the record's number (the FTSNo column of list)"},
+      {"Field=Value", "the new value of a field"}},
+     "movarix-cli edit --ftsno 12 Price=9,99",
+     &CmdEdit},
+    {"delete", "delete --ftsno N",
+     "Deletes a record. Asks first on a terminal; without a terminal it deletes only with --yes.",
+     {{"--ftsno N", "the record's number"}},
+     "movarix-cli --yes delete --ftsno 12",
+     &CmdDelete},
+    {"list", "list --kind K [--order dvdno|title] [--fields F1,F2,...] [--filter EXPR]",
+     "Prints the records of a kind's view, one line per record, the values separated by tabs.",
+     {{"--kind film|music|data", "the kind shown"},
+      {"--order dvdno|title", "the order of the view (default: disc number)"},
+      {"--fields F1,F2,...", "the fields to print (default: FTSNo,DVDNo,Title)"},
+      {"--filter EXPR",
+       "only records for which EXPR holds: comparisons Field=Value, <>, <, >, <=, >= combined with AND, OR, NOT "
+       "and parentheses; text in quotes, for example Title='Metropolis' AND Price<10"}},
+     "movarix-cli list --kind film --order title --fields DVDNo,Title,Director",
+     &CmdList},
+    {"duplicate", "duplicate --ftsno N --kind K",
+     "Copies a whole record into a new one of the given kind, as the window's copy and paste do, and prints the "
+     "new record's FTSNo, DVDNo and RefNr_DVD.",
+     {{"--ftsno N", "the record to copy"}, {"--kind film|music|data", "the kind of the new record"}},
+     "movarix-cli duplicate --ftsno 3 --kind film",
+     &CmdDuplicate},
+    {"import", "import --kind K --fields F1,F2,... [--dry-run] FILE",
+     "Imports semicolon-separated lines, one record per line, and prints the number of records added. A UTF-8 "
+     "file is read as UTF-8, any other as Windows-1252.",
+     {{"--kind film|music|data", "the kind of the new records"},
+      {"--fields F1,F2,...", "the field of each column of a line, in order"},
+      {"--dry-run", "shows the first lines split into the fields and imports nothing"},
+      {"FILE", "the text file to read"}},
+     "movarix-cli import --kind music --fields Title,Producer,Price alben.txt",
+     &CmdImport},
+    {"demo", "demo",
+     "Fills an empty catalogue with a small collection of films, music and data discs to try the program on "
+     "(creates the catalogue in an empty folder). Give it a folder and a settings folder of its own.",
+     {},
+     "movarix-cli --data-dir ~/MovarixDemo --config-dir ~/MovarixDemo demo",
+     &CmdDemo},
+    {"search",
+     "search [--kind film|music|data] [--logic and|or|phrase|near|like|not|expression|smart] [--near N] "
+     "[--narrow|--widen] QUERY",
+     "The full-text search. Without --kind it prints the matches (FTSNo and Title) and \"N Treffer\"; with --kind "
+     "it does what the search box does for that kind (marks and filter) and prints the filtered records.",
+     {{"--kind film|music|data", "search as the window's search box does for this kind"},
+      {"--logic L",
+       "and: all words (default); or: any word; phrase: the words in a row; near: the words close together; "
+       "like: sound-alike words; not: none of the words; expression: AND/OR/NOT/NEAR with parentheses; smart: "
+       "chosen from the query"},
+      {"--near N", "with --logic near: the most words between two search words"},
+      {"--narrow", "keep only the matches of the previous search that also match this one"},
+      {"--widen", "add this search's matches to those of the previous search"}},
+     "movarix-cli search --logic phrase \"Fritz Lang\"",
+     &CmdSearch},
+    {"export", "export --format FORMAT --out FILE [options]",
+     "Writes the catalogue (in natural order, or the records an active filter lets through) to a file or the "
+     "clipboard and prints the number of records exported. movarix-cli export without arguments lists the "
+     "formats and the options each one takes.",
+     {},
+     "movarix-cli export --format csv --out filme.csv --fields Title,Director,Price",
+     &CmdExport, &PrintExportHelp},
+    {"words", "words TEXT",
+     "Prints the index words of a text with their sound-alike keys, as the full-text index stores them.",
+     {{"TEXT", "any text"}},
+     "movarix-cli words \"Das Cabinet des Dr. Caligari\"",
+     &CmdWords},
+    {"reindex", "reindex",
+     "Builds the full-text index anew from every record.",
+     {},
+     "movarix-cli reindex",
+     &CmdReindex},
+    {"word-rows", "word-rows WORD",
+     "Prints the stored rows of one indexed word (for checking the index).",
+     {{"WORD", "the word"}},
+     "movarix-cli word-rows metropolis",
+     &CmdWordRows},
 };
+
+const TCliCommand* FindCommand(const QString& name) {
+    for (const TCliCommand& command : kCommands)
+        if (name == QLatin1String(command.name))
+            return &command;
+    return nullptr;
+}
+
+const char* const kGlobalUsage = "usage: movarix-cli [--data-dir DIR] [--config-dir DIR] [--yes|--no] COMMAND ...";
+
+// The overview: what the tool is, the global options and every command.
+void PrintOverview() {
+    PrintLine(QString::fromLatin1(kGlobalUsage));
+    PrintLine(QStringLiteral("\nThe Movarix catalogue from the command line: the same records, rules and full-text "
+                             "index as the program's window.\n\nOptions:"));
+    PrintLine(QStringLiteral("  --data-dir DIR    the program folder with the catalogue (default: $MOVARIX_DATA, "
+                             "portable mode, else ~/.local/share/movarix/)"));
+    PrintLine(QStringLiteral("  --config-dir DIR  the folder of the settings file Talmer-DVD.ini (default: "
+                             "$MOVARIX_CONFIG, else ~/.config/)"));
+    PrintLine(QStringLiteral("  --yes, --no       the answer to the questions a command asks; without either, the "
+                             "question is asked on a terminal and answered No otherwise"));
+    PrintLine(QStringLiteral("\nCommands:"));
+    for (const TCliCommand& command : kCommands)
+        PrintLine(QStringLiteral("  %1%2").arg(QString::fromLatin1(command.name), -11).arg(
+            QString::fromUtf8(command.summary).section(QLatin1Char('.'), 0, 0) + QLatin1Char('.')));
+    PrintLine(QStringLiteral("\nmovarix-cli help COMMAND (or COMMAND --help) explains one command.\n"
+                             "Exit codes: 0 success, 1 failure (a message on standard error), 2 wrong use."));
+}
+
+void PrintCommandHelp(const TCliCommand& command) {
+    PrintLine(QStringLiteral("usage: movarix-cli ") + QString::fromLatin1(command.usage));
+    PrintLine(QStringLiteral("\n") + QString::fromUtf8(command.summary));
+    if (!command.options.empty()) {
+        PrintLine(QStringLiteral("\nOptions:"));
+        for (const TCliOption& option : command.options)
+            PrintLine(QStringLiteral("  %1  %2").arg(QString::fromUtf8(option.name), -24)
+                          .arg(QString::fromUtf8(option.explanation)));
+    }
+    if (command.help)
+        command.help();
+    PrintLine(QStringLiteral("\nExample:\n  ") + QString::fromUtf8(command.example));
+}
+
+// A usage error: the problem and the usage line on standard error, exit 2.
+int Usage(const QString& problem, const TCliCommand* command = nullptr) {
+    if (!problem.isEmpty())
+        PrintError(problem);
+    if (command) {
+        PrintError(QStringLiteral("usage: movarix-cli ") + QString::fromLatin1(command->usage));
+        PrintError(QStringLiteral("(movarix-cli help %1 explains it)").arg(QString::fromLatin1(command->name)));
+    } else {
+        PrintError(QString::fromLatin1(kGlobalUsage));
+        PrintError(QStringLiteral("(movarix-cli --help lists the commands)"));
+    }
+    return 2;
+}
+
+bool IsHelp(const QString& word) {
+    return word == QLatin1String("--help") || word == QLatin1String("-h") || word == QLatin1String("help");
+}
+
+} // namespace
 
 void PrintError(const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
     std::fprintf(stderr, "%s\n", bytes.constData());
 }
-
-int Usage(const QString& problem) {
-    if (!problem.isEmpty())
-        PrintError(problem);
-    PrintError(QStringLiteral("usage: movarix-cli [--data-dir DIR] [--config-dir DIR] [--yes|--no] COMMAND ..."));
-    for (const TCliCommand& command : kCommands)
-        PrintError(QStringLiteral("  ") + QString::fromLatin1(command.usage));
-    return 2;
-}
-
-} // namespace
 
 void PrintLine(const QString& line) {
     const QByteArray bytes = line.toLocal8Bit();
@@ -68,13 +214,13 @@ int main(int argc, char** argv) {
     QStringList args = app->arguments().mid(1);
 
     TFolders::TChoice choice;
-    bool answerYes = false;
-    while (!args.isEmpty() && args.front().startsWith(QLatin1String("--"))) {
+    auto answer = TConsoleUserInterface::TAnswer::Ask;
+    while (!args.isEmpty() && args.front().startsWith(QLatin1Char('-')) && !IsHelp(args.front())) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--yes")) {
-            answerYes = true;
+            answer = TConsoleUserInterface::TAnswer::Yes;
         } else if (option == QLatin1String("--no")) {
-            answerYes = false;
+            answer = TConsoleUserInterface::TAnswer::No;
         } else if (option == QLatin1String("--data-dir") || option == QLatin1String("--config-dir")) {
             if (args.isEmpty())
                 return Usage(option + QStringLiteral(" needs a folder"));
@@ -84,26 +230,43 @@ int main(int argc, char** argv) {
         }
     }
     if (args.isEmpty())
-        return Usage(QString());
+        return Usage(QStringLiteral("no command given"));
 
     const QString name = args.takeFirst();
-    for (const TCliCommand& command : kCommands) {
-        if (name != QLatin1String(command.name))
-            continue;
-        TConsoleUserInterface ui(answerYes);
-        TCliContext context{TFolders(choice, QCoreApplication::applicationDirPath()), ui, args};
-        try {
-            return command.run(context);
-        } catch (const EUsage& error) {
-            return Usage(error.Message() + QStringLiteral("\nusage: movarix-cli ") +
-                         QString::fromLatin1(command.usage));
-        } catch (const EMovarixError& error) {
-            PrintError(error.Message());
-            return 1;
-        } catch (const std::exception& error) {
-            PrintError(QString::fromLocal8Bit(error.what()));
-            return 1;
+    if (IsHelp(name)) {
+        if (args.isEmpty()) {
+            PrintOverview();
+            return 0;
         }
+        const TCliCommand* command = FindCommand(args.front());
+        if (!command)
+            return Usage(QStringLiteral("unknown command ") + args.front());
+        PrintCommandHelp(*command);
+        return 0;
     }
-    return Usage(QStringLiteral("unknown command ") + name);
+    if (name == QLatin1String("clipboard-hold")) { // internal: not listed
+        TConsoleUserInterface ui(TConsoleUserInterface::TAnswer::No);
+        TCliContext context{TFolders(choice, QCoreApplication::applicationDirPath()), ui, args};
+        return CmdClipboardHold(context);
+    }
+    const TCliCommand* command = FindCommand(name);
+    if (!command)
+        return Usage(QStringLiteral("unknown command ") + name);
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        PrintCommandHelp(*command);
+        return 0;
+    }
+    TConsoleUserInterface ui(answer);
+    TCliContext context{TFolders(choice, QCoreApplication::applicationDirPath()), ui, args};
+    try {
+        return command->run(context);
+    } catch (const EUsage& error) {
+        return Usage(error.Message(), command);
+    } catch (const EMovarixError& error) {
+        PrintError(error.Message());
+        return 1;
+    } catch (const std::exception& error) {
+        PrintError(QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
 }

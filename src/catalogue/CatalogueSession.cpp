@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueSession.h"
 
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 #include "catalogue/CatalogueIndexer.h"
 #include "catalogue/CatalogueSchema.h"
 #include "catalogue/CatalogueSearcher.h"

@@ -12,13 +12,13 @@
 // inactive.
 
 #include "exchange/ExportDataSet.h"
+#include "store/AdsTable.h" // QPointer needs the complete type
 
 #include <QPointer>
 
 #include <memory>
 #include <vector>
 
-class TAdsTable;
 class TField;
 
 class TAdsExportDataSet : public TExportDataSet {

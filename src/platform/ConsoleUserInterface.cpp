@@ -1,45 +1,72 @@
 #include "platform/ConsoleUserInterface.h"
 
-void TConsoleUserInterface::Print(std::FILE* stream, const QString& text) {
+#include <unistd.h>
+
+void TConsoleUserInterface::Print(const QString& text) {
+    if (!messages_)
+        return;
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-    std::fputc('\n', stream);
-    std::fflush(stream);
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), messages_);
+    std::fputc('\n', messages_);
+    std::fflush(messages_);
 }
 
 void TConsoleUserInterface::ShowMessage(const QString& text) {
-    Print(out_, text);
+    Print(text);
 }
 
-void TConsoleUserInterface::MessageBox(const QString& caption, const QString& text, TDialogKind kind) {
-    Print(kind == TDialogKind::Error ? err_ : out_, caption + QStringLiteral(": ") + text);
+void TConsoleUserInterface::MessageBox(const QString& caption, const QString& text, TDialogKind) {
+    Print(caption + QStringLiteral(": ") + text);
 }
 
-void TConsoleUserInterface::Dialog(const QString& text, TDialogKind kind) {
-    Print(kind == TDialogKind::Error || kind == TDialogKind::Warning ? err_ : out_, text);
+void TConsoleUserInterface::Dialog(const QString& text, TDialogKind) {
+    Print(text);
 }
 
 bool TConsoleUserInterface::Confirm(const QString& text, TDialogKind) {
-    Print(out_, text + (answerYes_ ? QStringLiteral(" [yes]") : QStringLiteral(" [no]")));
-    return answerYes_;
+    switch (answer_) {
+    case TAnswer::Yes:
+        Print(text + QStringLiteral(" [yes]"));
+        return true;
+    case TAnswer::No:
+        Print(text + QStringLiteral(" [no]"));
+        return false;
+    case TAnswer::Ask:
+        break;
+    }
+    if (!input_ || !isatty(fileno(input_))) {
+        Print(text + QStringLiteral(" [no: not asked without a terminal; --yes answers yes]"));
+        return false;
+    }
+    if (messages_) {
+        const QByteArray bytes = (text + QStringLiteral(" [y/N] ")).toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), messages_);
+        std::fflush(messages_);
+    }
+    char line[64] = {};
+    if (!std::fgets(line, sizeof line, input_))
+        return false;
+    const QString reply = QString::fromLocal8Bit(line).trimmed().toLower();
+    return reply == QLatin1String("y") || reply == QLatin1String("yes") || reply == QLatin1String("j") ||
+           reply == QLatin1String("ja");
 }
 
 void TConsoleUserInterface::TimedNotice(const QString& caption, const QString& text, int) {
-    Print(out_, caption + QStringLiteral(": ") + text);
+    Print(caption + QStringLiteral(": ") + text);
 }
 
 void TConsoleUserInterface::ErrorBox(const QString& title, const QString& text) {
-    Print(err_, title.isEmpty() ? text : title + QStringLiteral(": ") + text);
+    Print(title.isEmpty() ? text : title + QStringLiteral(": ") + text);
 }
 
 void TConsoleUserInterface::StatusShow(const QString& text, bool, bool) {
     lastStatus_ = text;
-    Print(out_, text);
+    Print(text);
 }
 
 void TConsoleUserInterface::StatusUpdate(const QString& text, const QString&, int, int) {
     if (text != lastStatus_) {
         lastStatus_ = text;
-        Print(out_, text);
+        Print(text);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The user interface of the command-line tool: messages go to standard
-// output, errors to standard error, and confirmations are answered from the
-// --yes / --no flag (No when neither was given).
+// The user interface of the command-line tool. Standard output carries only a
+// command's results, so everything the core says to the user (messages,
+// notices, questions, status texts, errors) goes to standard error. A
+// question is answered from --yes / --no; without either it is asked on the
+// terminal, and answered No when there is none.
 
 #include "platform/UserInterface.h"
 
@@ -9,8 +11,13 @@
 
 class TConsoleUserInterface : public TUserInterface {
 public:
-    explicit TConsoleUserInterface(bool answerYes, std::FILE* out = stdout, std::FILE* err = stderr)
-        : answerYes_(answerYes), out_(out), err_(err) {}
+    enum class TAnswer { Ask, Yes, No };
+
+    // messages: where everything is written (standard error; null writes
+    // nothing); input: where a question's answer is read when the answer is
+    // Ask and input is a terminal.
+    explicit TConsoleUserInterface(TAnswer answer, std::FILE* messages = stderr, std::FILE* input = stdin)
+        : answer_(answer), messages_(messages), input_(input) {}
 
     void ShowMessage(const QString& text) override;
     void MessageBox(const QString& caption, const QString& text, TDialogKind kind) override;
@@ -26,10 +33,10 @@ public:
     void StatusClose() override {}
 
 private:
-    void Print(std::FILE* stream, const QString& text);
+    void Print(const QString& text);
 
-    bool answerYes_;
-    std::FILE* out_;
-    std::FILE* err_;
+    TAnswer answer_;
+    std::FILE* messages_;
+    std::FILE* input_;
     QString lastStatus_;
 };

@@ -1,5 +1,7 @@
 #include "store/AdsTable.h"
 
+#include "store/FilterExpression.h"
+
 #include "platform/Ansi.h"
 #include "store/AdsError.h"
 #include "store/IndexKey.h"
@@ -822,47 +824,22 @@ QString TAdsTable::IndexName() const {
 // ---------------------------------------------------------------- filter
 
 void TAdsTable::SetFilter(const QString& expression) {
+    // A constant needs no fields; anything else is compiled against the
+    // open table's fields.
     const QString text = expression.trimmed();
-    int field = -1;
-    QVariant value;
-    bool constant = true;
-    if (text.isEmpty() || text.compare(QLatin1String(".T."), Qt::CaseInsensitive) == 0) {
-        constant = true;
-    } else if (text.compare(QLatin1String(".F."), Qt::CaseInsensitive) == 0) {
-        constant = false;
-    } else {
-        const qsizetype equals = text.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            throw EAdsError(QStringLiteral("Invalid filter expression \"%1\"").arg(expression));
-        if (!Active())
-            throw EAdsError(QStringLiteral("Table %1 is not open").arg(tableName_));
-        TField& target = FieldByName(text.left(equals).trimmed());
-        if (target.IsBlob())
-            throw EAdsError(QStringLiteral("Invalid filter expression \"%1\": blob field").arg(expression));
-        QString literal = text.mid(equals + 1).trimmed();
-        if (literal.size() >= 2 && (literal.front() == QLatin1Char('\'') || literal.front() == QLatin1Char('"')) &&
-            literal.back() == literal.front())
-            literal = literal.mid(1, literal.size() - 2);
-        field = target.Index();
-        const TFieldDef& def = defs_[field];
-        if (def.type == TFieldType::Logical)
-            value = QVariant(literal.compare(QLatin1String(".T."), Qt::CaseInsensitive) == 0 ||
-                             literal.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
-        else if (def.type == TFieldType::Date)
-            value = Normalize(def, QDate::fromString(literal, QStringLiteral("d.M.yyyy")));
-        else
-            value = Normalize(def, literal);
-        if (def.IsNumeric() && !value.isNull()) {
-            bool ok = false;
-            literal.toDouble(&ok);
-            if (!ok)
-                throw EAdsError(QStringLiteral("Invalid filter expression \"%1\"").arg(expression));
-        }
-    }
+    const bool constant = text.isEmpty() || text.compare(QLatin1String(".T."), Qt::CaseInsensitive) == 0 ||
+                          text.compare(QLatin1String(".F."), Qt::CaseInsensitive) == 0;
+    if (!constant && !Active())
+        throw EAdsError(QStringLiteral("Table %1 is not open").arg(tableName_));
+    TFilterExpression compiled(
+        text, defs_,
+        [this](const QString& name) {
+            const TField* field = FindField(name);
+            return field ? field->Index() : -1;
+        },
+        [](const TFieldDef& def, const QVariant& value) { return Normalize(def, value); });
     filterText_ = expression;
-    filterField_ = field;
-    filterValue_ = value;
-    filterConstant_ = constant;
+    filter_ = std::make_unique<TFilterExpression>(std::move(compiled));
     if (filtered_ && Active()) {
         CheckBrowseMode();
         InvalidateView();
@@ -894,18 +871,7 @@ bool TAdsTable::InView(const std::vector<QVariant>& values) const {
 }
 
 bool TAdsTable::MatchesFilter(const std::vector<QVariant>& values) const {
-    if (!filtered_)
-        return true;
-    if (filterField_ < 0)
-        return filterConstant_;
-    const QVariant& value = values[filterField_];
-    if (defs_[filterField_].type == TFieldType::Logical)
-        return value.toBool() == filterValue_.toBool();
-    if (!value.isValid() || !filterValue_.isValid())
-        return !value.isValid() && !filterValue_.isValid();
-    if (defs_[filterField_].IsNumeric())
-        return value.toDouble() == filterValue_.toDouble();
-    return value == filterValue_;
+    return !filtered_ || !filter_ || filter_->Matches(values);
 }
 
 QByteArray TAdsTable::ViewKey(const std::vector<QVariant>& values, qint64) const {
@@ -919,30 +885,35 @@ void TAdsTable::InvalidateView() {
 void TAdsTable::BuildView() {
     OpenSharedRead();
     view_.Clear();
-    const bool constantFalse = filtered_ && filterField_ < 0 && !filterConstant_;
+    // Only the fields the filter reads come with the rows.
+    const bool filtering = filtered_ && filter_;
+    const bool constantFalse = filtering && filter_->IsConstant() && !filter_->Matches({});
     if (!constantFalse) {
-        const bool byField = filtered_ && filterField_ >= 0;
+        const std::vector<int> filterFields = filtering ? filter_->Fields() : std::vector<int>();
+        QString columns;
+        for (int field : filterFields)
+            columns += QStringLiteral(", r.") + ColumnName(field);
         QByteArray sql;
         if (currentTag_ < 0) {
-            sql = byField ? Sql(QStringLiteral("SELECT NULL, recno, %1 FROM mvx_records ORDER BY recno")
-                                    .arg(ColumnName(filterField_)))
-                          : QByteArray("SELECT NULL, recno FROM mvx_records ORDER BY recno");
+            sql = Sql(QStringLiteral("SELECT NULL, r.recno%1 FROM mvx_records r ORDER BY r.recno").arg(columns));
         } else {
             const QByteArray table = tags_[currentTag_]->TableName();
-            sql = byField ? "SELECT t.key, t.recno, r." + Sql(ColumnName(filterField_)) + " FROM " + table +
-                                " t JOIN mvx_records r ON r.recno = t.recno ORDER BY t.key, t.recno"
-                          : "SELECT key, recno FROM " + table + " ORDER BY key, recno";
+            sql = filterFields.empty()
+                      ? "SELECT key, recno FROM " + table + " ORDER BY key, recno"
+                      : "SELECT t.key, t.recno" + Sql(columns) + " FROM " + table +
+                            " t JOIN mvx_records r ON r.recno = t.recno ORDER BY t.key, t.recno";
         }
         TSqliteStmt& rows = db_->Cached(sql);
         view_.Reserve(size_t(lastViewSize_), size_t(lastViewSize_) * (currentTag_ < 0 ? 0 : 32));
         std::vector<QVariant> values;
-        if (byField)
+        if (!filterFields.empty())
             values.resize(defs_.size());
         while (rows.Step()) {
-            if (byField) {
+            if (!filterFields.empty()) {
                 // The tag's condition already holds for every tag entry.
-                values[filterField_] = FromStored(defs_[filterField_], rows, 2);
-                if (!MatchesFilter(values))
+                for (size_t i = 0; i < filterFields.size(); ++i)
+                    values[size_t(filterFields[i])] = FromStored(defs_[size_t(filterFields[i])], rows, int(i) + 2);
+                if (!filter_->Matches(values))
                     continue;
             }
             view_.Append(rows.BlobView(0), rows.Int(1));

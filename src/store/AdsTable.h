@@ -45,6 +45,7 @@
 #include <optional>
 #include <vector>
 
+class TFilterExpression;
 class TSqliteDb;
 class TSqliteStmt;
 class TIndexKey;
@@ -338,9 +339,7 @@ private:
 
     QString filterText_;
     bool filtered_ = false;
-    int filterField_ = -1;       // -1 with filterConstant_ for ".T."/".F."
-    QVariant filterValue_;
-    bool filterConstant_ = true;
+    std::unique_ptr<TFilterExpression> filter_; // null: no expression set (all records)
 
     TRecordView view_;
     bool viewValid_ = false;

@@ -1,4 +1,4 @@
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 #include "catalogue/CatalogueIndexer.h"
 #include "catalogue/CatalogueSession.h"
 #include "catalogue/CatalogueStatus.h"

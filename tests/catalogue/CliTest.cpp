@@ -31,9 +31,11 @@ TEST(CliTest, InitAndInfoOnAnEmptyFolderAndAnExistingCatalogue) {
     TRun info = RunCli(folder, {QStringLiteral("info")});
     EXPECT_EQ(info.exitCode, 1);
 
+    // What the core says goes to standard error; standard output holds results only.
     const TRun init = RunCli(folder, {QStringLiteral("init")});
     ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
-    EXPECT_TRUE(init.out.startsWith(QStringLiteral("Neue Datenbank erzeugt !\n")));
+    EXPECT_TRUE(init.err.contains(QStringLiteral("Neue Datenbank erzeugt !\n")));
+    EXPECT_TRUE(init.out.isEmpty()) << init.out.toStdString();
 
     info = RunCli(folder, {QStringLiteral("info")});
     ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
@@ -67,14 +69,61 @@ TEST(CliTest, SettingsAndUsageErrors) {
         EXPECT_EQ(RunCli(folder, args).exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
 }
 
+// Only init (and the demo) create a catalogue: a mistyped folder leaves nothing behind.
+TEST(CliTest, NoCommandButInitCreatesACatalogue) {
+    TTempFolder folder;
+    const QString data = folder.File(QStringLiteral("data"));
+    for (const QStringList& args :
+         {QStringList{"info"}, QStringList{"add", "--kind", "film", "Title=Alien"}, QStringList{"list", "--kind", "film"},
+          QStringList{"search", "alien"}, QStringList{"export", "--format", "csv", "--out", folder.File("x.csv")},
+          QStringList{"reindex"}, QStringList{"word-rows", "alien"}}) {
+        const TRun run = RunCli(folder, args);
+        EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("no catalogue in %1/ (movarix-cli init creates one)\n").arg(data)))
+            << args.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(data + QStringLiteral("/DVD.ADT")));
+    }
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("x.csv"))));
+}
+
+// The tool describes itself: an overview, each command with its options and an example.
+TEST(CliTest, HelpDescribesEveryCommand) {
+    TTempFolder folder;
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"help"}}) {
+        const TRun run = RunCli(folder, args);
+        EXPECT_EQ(run.exitCode, 0);
+        for (const char* command : {"init", "info", "add", "edit", "delete", "list", "import", "search", "export"})
+            EXPECT_TRUE(run.out.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(command))))
+                << command << " missing from " << args.join(' ').toStdString();
+    }
+    for (const QStringList& args : {QStringList{"list", "--help"}, QStringList{"help", "list"}}) {
+        const TRun run = RunCli(folder, args);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("usage: movarix-cli list --kind K"))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("--filter EXPR")));
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Example:\n  movarix-cli list")));
+    }
+    const TRun formats = RunCli(folder, {"export"});
+    EXPECT_EQ(formats.exitCode, 0);
+    EXPECT_TRUE(formats.out.contains(QStringLiteral("  html       HTML")));
+    EXPECT_TRUE(formats.out.contains(QStringLiteral("--max-records N")));
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("data/DVD.ADT"))));
+
+    const TRun wrong = RunCli(folder, {"help", "nope"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.out.isEmpty());
+}
+
 TEST(CliTest, RecordCommandsRunTheRecordRules) {
     TTempFolder folder;
     auto run = [&](const QStringList& args) { return RunCli(folder, args); };
+    ASSERT_EQ(run({"init"}).exitCode, 0);
     ASSERT_EQ(run({"set", "Main", "DVDNrInc", "1"}).exitCode, 0);
 
     const TRun refused = run({"add", "--kind", "film"});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.out.contains(QStringLiteral("Wichtige Felder sind noch leer")));
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Wichtige Felder sind noch leer")));
+    EXPECT_TRUE(refused.out.isEmpty());
 
     const TRun added = run({"add", "--kind", "film", "Title=Alien", "Price=9.99", "IsAvailable=wahr"});
     ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
@@ -88,7 +137,8 @@ TEST(CliTest, RecordCommandsRunTheRecordRules) {
 
     const TRun duplicated = run({"duplicate", "--ftsno", "1", "--kind", "music"});
     ASSERT_EQ(duplicated.exitCode, 0) << duplicated.err.toStdString();
-    EXPECT_TRUE(duplicated.out.startsWith(QStringLiteral("Satz eingefügt !\n3\t2\t") + fields[2]));
+    EXPECT_TRUE(duplicated.err.contains(QStringLiteral("Satz eingefügt !\n")));
+    EXPECT_TRUE(duplicated.out.startsWith(QStringLiteral("3\t2\t") + fields[2]));
 
     const QString file = folder.File(QStringLiteral("import.txt"));
     QFile out(file);
@@ -104,9 +154,12 @@ TEST(CliTest, RecordCommandsRunTheRecordRules) {
     EXPECT_EQ(run({"list", "--kind", "music"}).out, QStringLiteral("2\t10\tBach\n"));
     EXPECT_EQ(run({"list", "--kind", "data", "--filter", "Title=Solaris", "--fields", "Title,DVDNo"}).out,
               QStringLiteral("Solaris\t12\n"));
-    EXPECT_EQ(run({"delete", "--ftsno", "3"}).exitCode, 0);
+    EXPECT_EQ(run({"delete", "--ftsno", "3"}).exitCode, 1); // no terminal to ask, no --yes
+    EXPECT_EQ(run({"--no", "delete", "--ftsno", "3"}).exitCode, 1);
+    EXPECT_EQ(run({"list", "--kind", "film"}).out.count(QLatin1Char('\n')), 2); // still there
+    EXPECT_EQ(run({"--yes", "delete", "--ftsno", "3"}).exitCode, 0);
     EXPECT_EQ(run({"list", "--kind", "film"}).out, QStringLiteral("1\t2\tAlien\n"));
-    EXPECT_EQ(run({"delete", "--ftsno", "99"}).exitCode, 1);
+    EXPECT_EQ(run({"--yes", "delete", "--ftsno", "99"}).exitCode, 1);
     EXPECT_EQ(run({"list", "--kind", "vinyl"}).exitCode, 2);
 }
 

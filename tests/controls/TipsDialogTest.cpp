@@ -2,7 +2,7 @@
 
 #include "ControlsTestApp.h"
 
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 #include "controls/ui/ImageButton.h"
 #include "controls/ui/OutlinedLabel.h"
 #include "controls/ui/TipsDialog.h"

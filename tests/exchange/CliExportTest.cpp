@@ -93,6 +93,13 @@ TEST_F(CliExport, BadUseAndUnwritableTargets) {
     EXPECT_TRUE(error.contains("--format must be")) << error.constData();
     EXPECT_EQ(Run({"export", "--format", "csv"}), 2);
     EXPECT_EQ(Run({"export", "--format", "html", "--out", "x.htm", "--template", "Pink"}), 2);
+    // An option the format does not use, or an unknown field, is refused before anything is written.
+    EXPECT_EQ(Run({"export", "--format", "csv", "--out", "x.csv", "--max-records", "5"}), 2);
+    EXPECT_TRUE(error.contains("--max-records is not used by the csv format")) << error.constData();
+    EXPECT_EQ(Run({"export", "--format", "dbf", "--out", "x.dbf", "--title", "T"}), 2);
+    EXPECT_EQ(Run({"export", "--format", "csv", "--out", "x.csv", "--fields", "Title,Titel"}), 2);
+    EXPECT_TRUE(error.contains("Titel is not a field")) << error.constData();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("x.csv")));
     const QByteArray target = folder.File("no-such-folder/out.csv").toUtf8();
     EXPECT_EQ(Run({"export", "--format", "csv", "--out", target.constData()}), 1);
     EXPECT_TRUE(error.contains("Cannot create") && error.contains("no-such-folder")) << error.constData();

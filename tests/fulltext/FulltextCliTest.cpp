@@ -150,7 +150,7 @@ TEST(FulltextCli, RecordCommandsKeepTheIndexAndReindexRebuildsIt) {
 
     // A delete leaves the words where they are; only a rebuild drops them.
     const QString solarisBefore = run({"word-rows", "solaris"}).out;
-    ASSERT_EQ(run({"delete", "--ftsno", "2"}).exitCode, 0);
+    ASSERT_EQ(run({"--yes", "delete", "--ftsno", "2"}).exitCode, 0);
     EXPECT_EQ(run({"word-rows", "solaris"}).out, solarisBefore);
 
     const TRun reindex = run({"reindex"});

@@ -1,7 +1,7 @@
 // The search of the search box through the catalogue session: marks, the
 // filter of the kind shown, the messages and the flags.
 
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 #include "catalogue/CatalogueSession.h"
 #include "catalogue/CatalogueStatus.h"
 #include "fulltext/Expression.h"

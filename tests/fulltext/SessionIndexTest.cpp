@@ -1,6 +1,6 @@
 // The index plugged into the catalogue's record rules, as the program runs it.
 
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 #include "catalogue/CatalogueSession.h"
 #include "fulltext/FullTextIndexer.h"
 #include "store/Field.h"

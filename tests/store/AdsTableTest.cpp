@@ -322,6 +322,79 @@ TEST_F(AdsTableTest, FiltersOnAFieldValueOrAConstant) {
     EXPECT_EQ(table->RecordCount(), 1);
 }
 
+// Expressions: comparisons of every field type combined with AND, OR, NOT
+// and parentheses; faults name their position.
+TEST_F(AdsTableTest, FilterExpressionsCombineComparisons) {
+    const struct {
+        const char* title;
+        int count;
+        double price;
+        QDate date;
+        bool film;
+    } rows[] = {{"Alien", 1, 9.99, {1979, 5, 25}, true},
+                {"Brazil", 2, 12.5, {1985, 2, 20}, true},
+                {"Casablanca", 3, 4.0, {1942, 11, 26}, false},
+                {"Das Boot", 4, 15.0, {1981, 9, 17}, true}};
+    for (const auto& row : rows)
+        AddRecord(*table, {{"Title", QString::fromLatin1(row.title)},
+                           {"Count", row.count},
+                           {"Price", row.price},
+                           {"Date", row.date},
+                           {"Film", row.film}});
+    AddRecord(*table, {{"Title", QStringLiteral("Empty")}}); // no count, price, date
+    table->SetFiltered(true);
+    const struct {
+        const char* expression;
+        QStringList titles;
+    } cases[] = {
+        {"Count>=2 AND Count<4", {"Brazil", "Casablanca"}},
+        {"Count<2 OR Title='Das Boot'", {"Alien", "Das Boot"}},
+        {"Title=Das Boot", {"Das Boot"}},                       // a bare value runs to the end
+        {"NOT (Film=.T. OR Count=1)", {"Casablanca", "Empty"}}, // an empty Logical is false
+        {"Price>10,0", {"Brazil", "Das Boot"}},                 // a decimal comma
+        {"Price<=9.99", {"Alien", "Casablanca"}},               // empty is neither less nor greater
+        {"Date<1.1.1980 and date>=26.11.1942", {"Alien", "Casablanca"}},
+        {"Title>'b' AND Title<'D'", {"Brazil", "Casablanca"}},  // order ignores case
+        {"Title<>Alien AND Count<>''", {"Brazil", "Casablanca", "Das Boot"}},
+        {"Count=''", {"Empty"}},
+        {"(Count=1 OR Count=2) AND (Film=.T.)", {"Alien", "Brazil"}},
+        {".T. AND Count=3", {"Casablanca"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        table->SetFilter(QString::fromLatin1(c.expression));
+        EXPECT_EQ(Column(*table, QStringLiteral("Title")), c.titles);
+    }
+
+    const struct {
+        const char* expression;
+        const char* fault;
+    } faults[] = {
+        {"Title='Alien", "the quote is not closed at position 7"},
+        {"Andrea=1 OR Count=4", "unknown field Andrea at position 1"},
+        {"Count=1 AND Tilte=2", "unknown field Tilte at position 13"},
+        {"(Count=1", "\"(\" is not closed at position 1"},
+        {"Count=1)", "\")\" without \"(\" at position 8"},
+        {"Count 1", "=, <>, <, >, <= or >= expected at position 7"},
+        {"Count=x1", "x1 is not a number at position 7"},
+        {"Date>32.1.2000", "is not a date"},
+        {"Film>.T.", "a Logical field takes only = and <>"},
+        {"Notes=abc", "Notes is a blob field"},
+        {"Count=1 AND", "a field name expected at the end"},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.expression);
+        try {
+            table->SetFilter(QString::fromLatin1(f.expression));
+            ADD_FAILURE() << "accepted";
+        } catch (const EAdsError& error) {
+            EXPECT_TRUE(error.Message().contains(QLatin1String(f.fault))) << error.Message().toStdString();
+        }
+    }
+    // A refused expression leaves the filter in force as it was.
+    EXPECT_EQ(Column(*table, QStringLiteral("Title")), (QStringList{"Casablanca"}));
+}
+
 // The reads without the cursor answer what the cursor finds in the named
 // order without a filter (a second connection walks it), while the table
 // they run on keeps its order, filter, record and view and hears nothing.

@@ -4,8 +4,8 @@
 // navigator. It owns the catalogue session and the settings component,
 // runs the start sequence when it is first shown and the orderly close.
 
-#include "app/FormPlacement.h"
-#include "app/ZebINI.h"
+#include "platform/FormPlacement.h"
+#include "platform/ZebINI.h"
 #include "catalogue/CatalogueStatus.h"
 #include "catalogue/DvdKind.h"
 #include "catalogue/ValueLists.h"

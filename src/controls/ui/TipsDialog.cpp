@@ -1,6 +1,6 @@
 #include "controls/ui/TipsDialog.h"
 
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 #include "controls/ui/ImageButton.h"
 #include "controls/ui/OutlinedLabel.h"
 #include "platform/Translate.h"

@@ -43,7 +43,7 @@
 //   ZebINI_Prog_WindowState=0
 //   ZebINI_Prog_Top=40
 
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 
 #include "platform/MovarixError.h"
 #include "platform/TextFile.h"

@@ -1,6 +1,6 @@
 // Tests of the settings component on real files in a temporary folder.
 
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 
 #include "support/TempFolder.h"
 

@@ -14,7 +14,7 @@
 // could not be written (or the section, key or value cannot be expressed in an
 // INI line), and the file then stays as it was.
 
-#include "app/FormPlacement.h"
+#include "platform/FormPlacement.h"
 
 #include <QColor>
 #include <QFont>
