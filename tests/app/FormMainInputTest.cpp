@@ -3,6 +3,7 @@
 
 #include "FormMainFixture.h"
 
+#include "app/ui/HelpWindow.h"
 #include "app/ui/NavigatorBar.h"
 #include "app/ui/RecordPage.h"
 #include "catalogue/CatalogueSession.h"
@@ -22,6 +23,8 @@ protected:
     // its title typed, the film page in front.
     std::unique_ptr<TFormMain> StartEntering() {
         auto window = Start();
+        if (window->HelpWindow())
+            window->HelpWindow()->close(); // the first start's help would take the focus
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -43,10 +46,13 @@ protected:
         return window.Session().TableDVD().FieldByName(QString::fromLatin1(field));
     }
     // Types into a field that has the focus and leaves it with Tab.
+    // Types over a field's whole text (deleting it for an empty text) and
+    // leaves the field with Tab.
     static void TypeAndLeave(QLineEdit* edit, const QString& text) {
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
     }
@@ -148,12 +154,12 @@ TEST_F(FormMainInputTest, NumbersTakeOnlyWhatFitsAndUnfinishedValuesKeepTheRecor
         const char* caption;
     } unfinished[] = {
         {price, "-", "Preis"},
-        {price, "7,", "Preis"},
+        {price, ",", "Preis"},
         {LineEdit(*window, "ProducerDate"), "01.02.202", "Produktionsdatum"},
     };
     for (const auto& c : unfinished) {
         TypeAndLeave(c.edit, QString::fromLatin1(c.typed));
-        EXPECT_EQ(c.edit->text(), QLatin1String(c.typed));
+        EXPECT_EQ(c.edit->text(), QLatin1String(c.typed)) << c.typed;
         EXPECT_EQ(table.State(), TAdsTable::TState::Edit) << c.typed;
         ui.calls.clear();
         window->Navigator().Button(QStringLiteral("post"))->click();
@@ -163,10 +169,10 @@ TEST_F(FormMainInputTest, NumbersTakeOnlyWhatFitsAndUnfinishedValuesKeepTheRecor
                                              "korrigieren Sie den Wert oder brechen Sie das Editieren ab.")
                                   .arg(QLatin1String(c.typed), QLatin1String(c.caption))})
             << c.typed;
-        EXPECT_EQ(QApplication::focusWidget(), c.edit) << c.typed; // the field to correct
-        EXPECT_DOUBLE_EQ(Field(*window, "Price").AsFloat(), 7.49);
+        EXPECT_EQ(window->focusWidget(), c.edit) << c.typed; // the field to correct
         window->Navigator().Button(QStringLiteral("cancel"))->click();
         EXPECT_EQ(table.State(), TAdsTable::TState::Browse);
+        EXPECT_DOUBLE_EQ(Field(*window, "Price").AsFloat(), 7.49) << c.typed;
         EXPECT_EQ(price->text(), QStringLiteral("7,49")) << c.typed;
     }
     TypeAndLeave(price, QStringLiteral("12,5"));

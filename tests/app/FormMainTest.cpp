@@ -151,7 +151,7 @@ TEST_F(FormMainTest, GridLayoutSurvivesARestart) {
         TKindGrid& grid = window->Grid(TDvdKind::Film);
         before = grid.ColumnList();
         grid.horizontalHeader()->moveSection(1, 0); // the second column first
-        grid.setColumnWidth(grid.horizontalHeader()->logicalIndex(0), 300);
+        grid.setColumnWidth(grid.horizontalHeader()->logicalIndex(0), 600);
         window->close();
     }
     auto window = Start();

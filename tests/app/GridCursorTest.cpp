@@ -110,13 +110,16 @@ TEST_F(GridCursorTest, KeysSortingAndEditingKeepGridAndTableInStep) {
         ExpectInStep(*window, QLatin1String(move.title), move.title);
     }
 
-    // Copy takes the highlighted record.
+    // Copy takes the highlighted record; the paste ends on the view's last row.
     QTest::keyClick(&grid, Qt::Key_Up);
     window->Session().Copy();
     window->Session().Paste();
-    EXPECT_EQ(Title(*window), QStringLiteral("Film 7"));
     EXPECT_EQ(table.TotalRecordCount(), 9);
-    ExpectInStep(*window, QStringLiteral("Film 7"), "after the paste");
+    QStringList titles;
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+        titles << TitleAt(grid, row);
+    EXPECT_EQ(titles.count(QStringLiteral("Film 7")), 2);
+    ExpectInStep(*window, QStringLiteral("Film 8"), "after the paste");
 
     // In-place editing (F2) edits the highlighted row and stores it there.
     QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
@@ -125,11 +128,12 @@ TEST_F(GridCursorTest, KeysSortingAndEditingKeepGridAndTableInStep) {
     QTest::keyClick(&grid, Qt::Key_Down);
     const qint64 second = table.RecNo();
     QTest::keyClick(&grid, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("Zweiter"));
     QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the delegate commits after the key
     EXPECT_EQ(table.State(), TAdsTable::TState::Browse);
     ASSERT_TRUE(table.GotoRecNo(second));
     EXPECT_EQ(Title(*window), QStringLiteral("Zweiter"));

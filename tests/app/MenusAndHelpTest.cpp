@@ -7,6 +7,7 @@
 #include "app/ui/HelpWindow.h"
 #include "app/ui/Mnemonics.h"
 #include "app/ui/NavigatorBar.h"
+#include "app/ui/RecordPage.h"
 #include "app/ui/TrayMenu.h"
 #include "catalogue/CatalogueSession.h"
 
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QShortcut>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -50,6 +52,8 @@ TEST_F(FormMainTest, EveryMenuAndItemHasItsOwnAltLetter) {
                                    "&Hilfe"}));
 
     // Alt+A opens "Ansicht"; "M" there selects the music kind.
+    if (window->HelpWindow())
+        window->HelpWindow()->close(); // the first start's help would take the focus
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -78,9 +82,8 @@ TEST_F(FormMainTest, TheHelpNamesTheShortcutsAsTheMenusShowThem) {
             for (QAction* action : top->menu()->actions())
                 if (!action->shortcut().isEmpty() && action->isVisible())
                     shortcuts << action->shortcut().toString(QKeySequence::NativeText);
-    for (QToolButton* button : window->Navigator().findChildren<QToolButton*>())
-        if (!button->shortcut().isEmpty())
-            shortcuts << button->shortcut().toString(QKeySequence::NativeText);
+    for (QShortcut* key : window->Navigator().findChildren<QShortcut*>())
+        shortcuts << key->key().toString(QKeySequence::NativeText);
     // German key names, as on German keyboards.
     EXPECT_TRUE(shortcuts.contains(QStringLiteral("Strg+Alt+C"))) << shortcuts.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(shortcuts.contains(QStringLiteral("Strg+Pos1"))) << shortcuts.join(QLatin1Char(' ')).toStdString();
@@ -108,6 +111,8 @@ TEST_F(FormMainTest, TheHelpNamesTheShortcutsAsTheMenusShowThem) {
 // The record bar's keys work anywhere in the window.
 TEST_F(FormMainTest, TheRecordBarHasKeys) {
     auto window = Start();
+    if (window->HelpWindow())
+        window->HelpWindow()->close(); // the first start's help would take the focus
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -120,6 +125,10 @@ TEST_F(FormMainTest, TheRecordBarHasKeys) {
     QTest::keyClick(title, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(table.State(), TAdsTable::TState::Browse);
     EXPECT_EQ(table.TotalRecordCount(), 1);
+    // The first record's full-text index was built with its progress window
+    // in front; the main window is active again afterwards.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClicks(title, QStringLiteral("x"));
     EXPECT_EQ(table.State(), TAdsTable::TState::Edit);
     QTest::keyClick(title, Qt::Key_Escape);

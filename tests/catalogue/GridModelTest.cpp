@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <QAbstractItemModelTester>
+#include <QLocale>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>

@@ -81,6 +81,7 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     // Dates, numbers and Qt's own texts follow the program's language; the
     // pages are built with it.
     TProgramLanguage::Apply(zebIni_.INIReadString(kMain, QStringLiteral("Language"), QStringLiteral("German")));
+    setLocale(QLocale()); // the window was made before; its widgets inherit this
     setWindowIcon(TAppIcon::Icon());
 
     session_ = std::make_unique<TCatalogueSession>(folders_.ProgramFolder(), zebIni_, ui_,

@@ -8,6 +8,7 @@
 #include "store/AdsTable.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 TKindGrid::TKindGrid(TDvdKind kind, TAdsTable& table, TValueLists& valueLists, const QString& programFolder,
@@ -124,8 +125,10 @@ void TKindGrid::FollowCurrentRecord() {
     const int row = model_->RowOf(table_.RecNo());
     if (row < 0)
         return; // a new record is not in the view until it is posted
+    // On the row already (the user's own move, which selects the row
+    // itself): nothing to do.
     const QModelIndex current = currentIndex();
-    if (current.isValid() && current.row() == row && selectionModel()->isRowSelected(row))
+    if (current.isValid() && current.row() == row)
         return;
     // Keep the column the cursor is in; a fresh grid starts in its first
     // visible column.

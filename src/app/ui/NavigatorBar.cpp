@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <functional>
@@ -51,9 +52,16 @@ TNavigatorBar::TNavigatorBar(TAdsTable& table, TUserInterface& ui, QWidget* pare
         button->setText(QString::fromUtf8(spec.glyph));
         button->setToolTip(Tr(spec.hint));
         if (!spec.key.isEmpty()) {
-            // A disabled button ignores its key, so Esc still closes an
-            // in-place editor when no record is being edited.
-            button->setShortcut(spec.key);
+            // The key clicks the button at once (a button's own shortcut
+            // clicks it only after a delay). It is off while the button is
+            // disabled, so Esc is free when no record is being edited.
+            auto* shortcut = new QShortcut(spec.key, this);
+            shortcut->setObjectName(QString::fromLatin1(spec.name));
+            connect(shortcut, &QShortcut::activated, button, [button] {
+                if (button->isEnabled())
+                    button->click();
+            });
+            connect(button, &QWidget::destroyed, shortcut, &QObject::deleteLater);
             button->setToolTip(Tr(spec.hint) + QStringLiteral(" (") + spec.key.toString(QKeySequence::NativeText) +
                                QLatin1Char(')'));
         }
@@ -94,4 +102,7 @@ void TNavigatorBar::UpdateButtons() {
     Button(QStringLiteral("cancel"))->setEnabled(editing);
     Button(QStringLiteral("remember"))->setEnabled(hasRecord);
     Button(QStringLiteral("goto"))->setEnabled(active);
+    for (QShortcut* shortcut : findChildren<QShortcut*>())
+        if (QToolButton* button = Button(shortcut->objectName()))
+            shortcut->setEnabled(button->isEnabled());
 }

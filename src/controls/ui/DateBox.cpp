@@ -70,6 +70,7 @@ QCalendarWidget* TDateBox::Calendar() {
         layout->setContentsMargins(1, 1, 1, 1);
         calendar_ = new QCalendarWidget(popup_);
         calendar_->setLocale(locale());
+        calendar_->setFirstDayOfWeek(locale().firstDayOfWeek());
         calendar_->setGridVisible(true);
         layout->addWidget(calendar_);
         connect(calendar_, &QCalendarWidget::clicked, this, &TDateBox::Picked);

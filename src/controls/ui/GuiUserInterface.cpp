@@ -6,6 +6,7 @@
 #include "platform/Translate.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QGuiApplication>
