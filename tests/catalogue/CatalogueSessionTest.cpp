@@ -18,6 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Readable column lists in failure messages.
+inline void PrintTo(const TColumnDef& column, std::ostream* out) {
+    *out << column.ToLine().toStdString();
+}
 
 namespace {
 
@@ -314,7 +320,7 @@ TEST_F(CatalogueSessionTest, UpgradeAppendsItsColumnsToTheFilmListTheUserSees) {
         for (const QString& name : QDir(folder.Path()).entryList(QDir::Files))
             QFile::remove(folder.File(name));
         QStringList items = TCatalogueSchema::CreationList().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        items.removeIf([&](const QString& item) { return c.missing.contains(item.section(QLatin1Char(','), 0, 0)); });
+        items.removeIf([&](const QString& item) { return c.missing.contains(item.section(QLatin1Char(','), 0, 0).trimmed()); });
         TAdsTable::CreateTable(folder.File(QStringLiteral("DVD.ADT")), items.join(QLatin1Char(';')));
         if (c.savedLayout)
             TColumnList::SaveFile(folder.File(QStringLiteral("GridFilm.txt")), mine);

@@ -64,12 +64,12 @@ TEST(DateValidatorTest, KeystrokesBecomeDatesWithTheirSeparators) {
         {"1.2.2024", "01.02.2024"},
         {"1.2.24", "01.02.2024"}, // the nearest year not more than 20 years ahead
         {"24.12.99", "24.12.1999"},
-        {"1.2.", "1.2."}, // nothing to complete
+        {"1.2.", "01.02."}, // no year yet: the day and month are padded
     };
     for (const auto& f : fixups) {
         QString fixed = QString::fromLatin1(f.input);
         german.fixup(fixed);
-        EXPECT_EQ(fixed, QLatin1String(f.fixed)) << f.input;
+        EXPECT_EQ(fixed.toStdString(), f.fixed) << f.input;
     }
     EXPECT_EQ(german.DateOf(QStringLiteral("29.02.2024")), QDate(2024, 2, 29));
     EXPECT_FALSE(german.DateOf(QStringLiteral("29.02.2023")).isValid());
