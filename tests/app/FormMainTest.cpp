@@ -578,6 +578,9 @@ TEST_F(FormMainTest, TheWindowComesBackWhereItWasWithoutCreeping) {
         auto window = Start();
         window->show();
         QApplication::processEvents();
+        // The window has a frame: its client area lies below and right of
+        // the frame's corner, which is where the creep came from.
+        EXPECT_NE(window->geometry().topLeft(), window->frameGeometry().topLeft());
         EXPECT_EQ(window->pos(), QPoint(100, 120)) << run;
         EXPECT_EQ(window->size(), QSize(900, 700)) << run;
         window->close();
