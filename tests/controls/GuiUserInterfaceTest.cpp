@@ -144,7 +144,7 @@ TEST_F(GuiUserInterfaceTest, TimedNoticeUsesTheTimedWindow) {
     ui.TimedNotice(QStringLiteral("Hinweis"), QStringLiteral("Angeklicktes Feld ist nicht indiziert !"), 5);
     EXPECT_EQ(seen.count, 1);
     EXPECT_EQ(seen.title, QStringLiteral("Hinweis"));
-    EXPECT_EQ(seen.text, QStringLiteral("Angeklicktes Feld ist nicht indiziert !"));
+    EXPECT_EQ(seen.text, QStringLiteral("Angeklicktes Feld ist nicht indiziert\u00A0!"));
     EXPECT_EQ(seen.timeoutMs, 5000);
 
     ui.TimedNotice(QString(), QStringLiteral("x"), 2);
