@@ -47,17 +47,19 @@ TCatalogueSession::~TCatalogueSession() {
 
 bool TCatalogueSession::Open() {
     TCatalogueStore store(table_, programFolder_, ui_);
+    // A table made in this start is upgraded at once (its creation list
+    // predates "THX"); that is no change the user's layout has to follow.
+    const bool existed = QFileInfo::exists(store.TablePath());
     QStringList appended;
     if (!store.Prepare(&appended))
         return false;
-    if (!appended.isEmpty()) {
-        // The film grid still holds its design list at this point of the
-        // start; the upgrade's columns join it and the list replaces the
-        // saved film layout.
-        QList<TColumnDef> columns = TColumnList::FilmDesignList();
-        for (const QString& line : appended)
-            columns << TColumnDef::Parse(line);
-        TColumnList::SaveFile(programFolder_ + QLatin1String(TDvdKinds::Info(TDvdKind::Film).columnFile), columns);
+    if (existed && !appended.isEmpty()) {
+        // The upgrade's columns join the film list the user sees (the saved
+        // layout, else the default columns) and that list is saved.
+        QList<TColumnDef> columns = TColumnList::ForKind(TDvdKind::Film, programFolder_);
+        if (TColumnList::AppendNew(columns, appended) > 0)
+            TColumnList::SaveFile(programFolder_ + QLatin1String(TDvdKinds::Info(TDvdKind::Film).columnFile),
+                                  columns);
     }
     return true;
 }
@@ -174,6 +176,13 @@ void TCatalogueSession::TableDVDBeforeEdit() {
 }
 
 void TCatalogueSession::TableDVDBeforePost() {
+    if (postCheck_ && !pastePending_ && !marking_) {
+        const QString problem = postCheck_();
+        if (!problem.isEmpty()) {
+            ui_.Dialog(problem, TUserInterface::TDialogKind::Warning);
+            throw EAbort();
+        }
+    }
     if (table_.State() != TAdsTable::TState::Insert || pastePending_)
         return;
     if (SindAlleFelderLeer()) {
@@ -255,6 +264,7 @@ bool TCatalogueSession::SelectKind(TDvdKind kind) {
     if (status_)
         status_->KindSelected(kind, columns);
     TableDVDAfterScroll();
+    ShowRecordCount(); // the count of the kind now shown
     return true;
 }
 
@@ -284,6 +294,7 @@ void TCatalogueSession::FilterReset() {
     }
     if (!savedIndexName_.isEmpty())
         table_.SetIndexName(savedIndexName_);
+    ShowRecordCount();
 }
 
 void TCatalogueSession::Copy() {
@@ -411,4 +422,5 @@ void TCatalogueSession::VolltextSucheStarten(const QString& text) {
                                                "Suchbegriff in Daten-DVD`s nicht gefunden !"};
         ui_.ShowMessage(Tr(notFound[static_cast<int>(kind_)]));
     }
+    ShowRecordCount();
 }

@@ -38,6 +38,12 @@ public:
     void SetIndexer(TCatalogueIndexer* indexer) { indexer_ = indexer; }
     void SetSearcher(TCatalogueSearcher* searcher) { searcher_ = searcher; }
     void SetClock(TClock clock) { clock_ = std::move(clock); }
+    // Asked before every post of the user's record: a text typed into the
+    // window that cannot be stored (an unfinished date or number) refuses the
+    // post with the returned message, and the record stays in edit. An empty
+    // answer lets the post go on.
+    using TPostCheck = std::function<QString()>;
+    void SetPostCheck(TPostCheck check) { postCheck_ = std::move(check); }
 
     // Creates, opens, upgrades and indexes the catalogue as the start does.
     bool Open();
@@ -109,6 +115,7 @@ private:
     TCatalogueSearcher* searcher_ = nullptr;
     int filterCounter_ = 0;
     TClock clock_;
+    TPostCheck postCheck_;
     TAdsTable table_;
 
     TDvdKind kind_ = TDvdKind::Film;

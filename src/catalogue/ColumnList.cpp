@@ -1,10 +1,10 @@
 #include "catalogue/ColumnList.h"
 
-#include "catalogue/CatalogueSchema.h"
 #include "platform/TextFile.h"
-#include "store/FieldDef.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 TColumnDef TColumnDef::Parse(const QString& line) {
     const QStringList parts = line.split(QLatin1Char('\t'));
@@ -103,44 +103,23 @@ QList<TColumnDef> TColumnList::DefaultList(TDvdKind kind) {
     return columns;
 }
 
-QList<TColumnDef> TColumnList::FilmDesignList() {
-    static const QStringList left = {QStringLiteral("NotesMusic"), QStringLiteral("NotesOther"),
-                                     QStringLiteral("NotesMore"),  QStringLiteral("US-Ratings"),
-                                     QStringLiteral("SoundFormat"), QStringLiteral("Genre"),
-                                     QStringLiteral("Anamorph")};
-    QList<TColumnDef> columns;
-    TColumnDef discNo;
-    for (const TFieldDef& def : TFieldDefs::Parse(TCatalogueSchema::CreationList())) {
-        if (left.contains(def.name))
-            continue;
-        TColumnDef column{def.name, 10, def.name, QStringLiteral("F")};
-        if (def.type == TFieldType::Char)
-            column.width = def.length;
-        else if (def.type == TFieldType::Logical)
-            column.width = 6;
-        if (def.name == QLatin1String("Script") || def.name == QLatin1String("Producer"))
-            column.width = 20;
-        else if (def.name == QLatin1String("LengthMinute"))
-            column.width = 4;
-        if (def.name == QLatin1String("Title"))
-            column.title = QStringLiteral("Titel");
-        if (def.name == QLatin1String("DVDNo")) {
-            discNo = column;
-            continue;
-        }
-        columns << column;
-    }
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        if (columns[i].field == QLatin1String("Title")) {
-            columns.insert(i + 1, discNo);
-            break;
-        }
-    }
-    return columns;
-}
-
 QList<TColumnDef> TColumnList::ForKind(TDvdKind kind, const QString& programFolder) {
     if (auto fromFile = LoadFile(programFolder + QLatin1String(TDvdKinds::Info(kind).columnFile)))
         return *fromFile;
     return DefaultList(kind);
+}
+
+int TColumnList::AppendNew(QList<TColumnDef>& columns, const QStringList& lines) {
+    int added = 0;
+    for (const QString& line : lines) {
+        const TColumnDef column = TColumnDef::Parse(line);
+        const bool shown = std::any_of(columns.begin(), columns.end(), [&](const TColumnDef& c) {
+            return c.field.compare(column.field, Qt::CaseInsensitive) == 0;
+        });
+        if (!column.field.isEmpty() && !shown) {
+            columns << column;
+            ++added;
+        }
+    }
+    return added;
 }

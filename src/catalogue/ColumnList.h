@@ -31,12 +31,13 @@ public:
     // Writes the list whole (atomically). Throws EMovarixError.
     static void SaveFile(const QString& path, const QList<TColumnDef>& columns);
 
-    // The list a kind's grid shows when its file gives none.
+    // The list a kind's grid shows when its file gives none: the columns of
+    // the kind with their German titles.
     static QList<TColumnDef> DefaultList(TDvdKind kind);
-    // The list the film grid holds before any kind is selected: the fields of
-    // the creation list (without the later notes fields and the upgrade's
-    // fields), DVDNo right after Title.
-    static QList<TColumnDef> FilmDesignList();
     // The grid's list at selection: the file's when it has one, else the default.
     static QList<TColumnDef> ForKind(TDvdKind kind, const QString& programFolder);
+    // Appends column definition lines to a list, leaving out those whose
+    // field the list shows already (the default film list has the
+    // upgrade's "Anamorph" and "US-Ratings"). Returns how many were added.
+    static int AppendNew(QList<TColumnDef>& columns, const QStringList& lines);
 };

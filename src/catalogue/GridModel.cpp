@@ -1,9 +1,9 @@
 #include "catalogue/GridModel.h"
 
+#include "catalogue/FieldText.h"
 #include "platform/MovarixError.h"
 #include "store/AdsTable.h"
 
-#include <QDate>
 
 namespace {
 constexpr int kCachedRows = 512;
@@ -73,6 +73,11 @@ bool TGridModel::IsMemoColumn(int column) const {
     return field >= 0 && table_.Active() && table_.Fields(field).DataType() == TFieldType::Memo;
 }
 
+const TField* TGridModel::FieldAt(int column) const {
+    const int field = FieldIndex(column);
+    return field >= 0 && table_.Active() ? &table_.Fields(field) : nullptr;
+}
+
 int TGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(recnos_.size());
 }
@@ -123,11 +128,8 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
         return QVariant();
     if (!value.isValid())
         return QString();
-    if (def.type == TFieldType::Date)
-        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    if (def.type == TFieldType::CurDouble)
-        return QString::number(value.toDouble(), 'f', 2);
-    return value.toString();
+    // Dates and numbers in the program's language, as the pages show them.
+    return TFieldText::Display(table_.Fields(field), value);
 }
 
 QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -164,7 +166,7 @@ bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int ro
         if (role == Qt::CheckStateRole)
             target.SetAsBoolean(value.toInt() == Qt::Checked);
         else if (role == Qt::EditRole)
-            target.SetAsString(value.toString());
+            TFieldText::Assign(target, value.toString(), columns_[index.column()].title);
         else
             return false;
         table_.Post();

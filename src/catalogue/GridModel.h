@@ -19,6 +19,7 @@
 #include <vector>
 
 class TAdsTable;
+class TField;
 
 class TGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     int ColumnOf(const QString& field) const;
     // True when the column shows a memo field (notes).
     bool IsMemoColumn(int column) const;
+    // The table field a column shows; null when it names none.
+    const TField* FieldAt(int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

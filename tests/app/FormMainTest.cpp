@@ -2,7 +2,11 @@
 // the empty-record refusal from the page and the grid layout across starts.
 
 #include "app/ui/FormMain.h"
+#include "FormMainFixture.h"
+#include "app/ui/AppIcon.h"
 #include "app/ui/GridComboDelegate.h"
+#include "app/ui/TrayMenu.h"
+#include "controls/ui/ExtrudeLabel.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/NotesEdit.h"
 #include "app/ui/KindGrid.h"
@@ -21,11 +25,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateEdit>
+#include "controls/ui/DateBox.h"
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,38 +50,6 @@
 
 namespace {
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "app_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
-
-class FormMainTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EnsureApplication();
-        qputenv("XDG_DATA_HOME", folder.File(QStringLiteral("xdg")).toUtf8());
-    }
-    std::unique_ptr<TFormMain> Start() {
-        auto window = std::make_unique<TFormMain>(ui, TFolders({folder.Path(), folder.Path()}, folder.Path()));
-        EXPECT_TRUE(window->FormShow());
-        window->Timer_StartUpTimer();
-        return window;
-    }
-    QString Setting(const char* key) {
-        TZebINI ini(QStringLiteral("x"), folder.Path());
-        ini.SetINIFileName(folder.File(QStringLiteral("Talmer-DVD.ini")));
-        return ini.INIReadString(QStringLiteral("Main"), QString::fromLatin1(key), QStringLiteral("(absent)"));
-    }
-
-    TTempFolder folder;
-    TRecordingUserInterface ui;
-};
-
 TEST_F(FormMainTest, FirstStartCreatesTheCatalogueAndClosingWritesTheSettings) {
     auto window = Start();
     EXPECT_EQ(ui.Messages(),
@@ -87,10 +60,14 @@ TEST_F(FormMainTest, FirstStartCreatesTheCatalogueAndClosingWritesTheSettings) {
     EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("DVD.ADI"))));
     EXPECT_TRUE(window->KindAction(TDvdKind::Film)->isChecked());
     EXPECT_EQ(window->Session().TableDVD().IndexName(), QStringLiteral("DVDNoFilm"));
-    // The upgrade of the new table (THX) saved the film grid's design list
-    // with the THX column; selecting the film kind shows that saved list.
-    EXPECT_EQ(window->Grid(TDvdKind::Film).model()->columnCount(), 51);
-    EXPECT_EQ(window->Grid(TDvdKind::Music).model()->columnCount(), 0); // not selected yet
+    // A new catalogue's film grid shows the 28 default columns with their
+    // German titles (the new table's THX upgrade leaves the layout alone);
+    // the other grids hold their default lists too.
+    const TKindGrid& film = window->Grid(TDvdKind::Film);
+    EXPECT_EQ(film.ColumnList(), TColumnList::DefaultList(TDvdKind::Film));
+    EXPECT_EQ(film.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("DVDNr."));
+    EXPECT_EQ(film.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Kurzbeschreibung"));
+    EXPECT_EQ(window->Grid(TDvdKind::Music).model()->columnCount(), 26);
     EXPECT_EQ(window->SearchBox().text(), QStringLiteral("Suchtext eingeben"));
     EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("xdg/applications/movarix.desktop"))));
     // The very first start opens the help at its main topic.
@@ -103,8 +80,13 @@ TEST_F(FormMainTest, FirstStartCreatesTheCatalogueAndClosingWritesTheSettings) {
     EXPECT_EQ(Setting("ErstStart"), QStringLiteral("0"));
     EXPECT_EQ(Setting("LastDVDNo"), QStringLiteral("1"));
     EXPECT_EQ(Setting("InternFilterNummer"), QStringLiteral("0"));
-    for (const char* file : {"GridFilm.txt", "GridMusic.txt", "GridData.txt"})
-        EXPECT_TRUE(QFile::exists(folder.File(QString::fromLatin1(file)))) << file;
+    // The three layout files hold the lists their grids showed.
+    for (TDvdKind kind : {TDvdKind::Film, TDvdKind::Music, TDvdKind::Data}) {
+        const QString file = QLatin1String(TDvdKinds::Info(kind).columnFile);
+        const auto saved = TColumnList::LoadFile(folder.File(file));
+        ASSERT_TRUE(saved.has_value()) << file.toStdString();
+        EXPECT_EQ(*saved, TColumnList::DefaultList(kind)) << file.toStdString();
+    }
 
     // Later starts open no help.
     auto again = Start();
@@ -169,7 +151,7 @@ TEST_F(FormMainTest, GridLayoutSurvivesARestart) {
         TKindGrid& grid = window->Grid(TDvdKind::Film);
         before = grid.ColumnList();
         grid.horizontalHeader()->moveSection(1, 0); // the second column first
-        grid.setColumnWidth(grid.horizontalHeader()->logicalIndex(0), 300);
+        grid.setColumnWidth(grid.horizontalHeader()->logicalIndex(0), 600);
         window->close();
     }
     auto window = Start();
@@ -271,7 +253,7 @@ TEST_F(FormMainTest, NotesFindLinksAndDateBoxesOpenTheirCalendar) {
               notes.toPlainText()); // typing notes fills the record
 
     window->PageSet(TDvdKind::Film).setCurrentIndex(0);
-    auto* date = qobject_cast<QDateEdit*>(window->Page(TDvdKind::Film).Editor(QStringLiteral("Date")));
+    auto* date = qobject_cast<TDateBox*>(window->Page(TDvdKind::Film).Editor(QStringLiteral("Date")));
     ASSERT_NE(date, nullptr);
     date->setFocus();
     QLineEdit* text = date->findChild<QLineEdit*>();
@@ -280,9 +262,8 @@ TEST_F(FormMainTest, NotesFindLinksAndDateBoxesOpenTheirCalendar) {
                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(text, &doubleClick);
     QApplication::processEvents();
-    ASSERT_NE(date->calendarWidget(), nullptr);
-    EXPECT_TRUE(date->calendarWidget()->isVisible());
-    date->calendarWidget()->window()->close();
+    EXPECT_TRUE(date->CalendarVisible());
+    date->Calendar()->window()->close();
     window->Session().TableDVD().Cancel();
     window->close();
 }
@@ -452,7 +433,7 @@ QString TipsSetting(const TTempFolder& folder) {
 
 QAction* MenuAction(QMainWindow& window, const QString& text) {
     for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == text && !action->menu())
+        if (QString(action->text()).remove(QLatin1Char('&')) == text && !action->menu())
             return action;
     return nullptr;
 }
@@ -575,6 +556,126 @@ TEST_F(FormMainTest, HintTimingComesFromTheSettingsAndGoesBackThere) {
         window->close();
         EXPECT_EQ(ini.INIReadBool(main, QStringLiteral("Maushilfe"), !hints), hints);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each start puts the window where the last one left it: saving the client
+// area's position and moving the frame there let it creep down by the title
+// bar at every start.
+TEST_F(FormMainTest, TheWindowComesBackWhereItWasWithoutCreeping) {
+    {
+        auto window = Start();
+        window->show();
+        window->move(100, 120);
+        window->resize(900, 700);
+        QApplication::processEvents();
+        window->close();
+    }
+    for (int run = 0; run < 3; ++run) {
+        auto window = Start();
+        window->show();
+        QApplication::processEvents();
+        // The window has a frame: its client area lies below and right of
+        // the frame's corner, which is where the creep came from.
+        EXPECT_NE(window->geometry().topLeft(), window->frameGeometry().topLeft());
+        EXPECT_EQ(window->pos(), QPoint(100, 120)) << run;
+        EXPECT_EQ(window->size(), QSize(900, 700)) << run;
+        window->close();
+        EXPECT_EQ(Setting("ZebINI_Prog_Top", "WinPos"), QStringLiteral("120")) << run;
+        EXPECT_EQ(Setting("ZebINI_Prog_Left", "WinPos"), QStringLiteral("100")) << run;
+        EXPECT_EQ(Setting("ZebINI_Prog_Width", "WinPos"), QStringLiteral("900")) << run;
+        EXPECT_EQ(Setting("ZebINI_Prog_Height", "WinPos"), QStringLiteral("700")) << run;
+    }
+}
+
+TEST_F(FormMainTest, TheProgramHasItsIconInTheWindowTheTrayMenuAndTheDesktopEntry) {
+    auto window = Start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Movarix"));
+    EXPECT_FALSE(window->windowIcon().isNull());
+    const QImage big = window->windowIcon().pixmap(64, 64).toImage();
+    EXPECT_EQ(big.pixelColor(32, 32).alpha(), 0);   // the disc's hole
+    EXPECT_GT(big.pixelColor(20, 20).alpha(), 200); // the disc
+    // The tray menu's items show their pictures; the separator none.
+    QStringList withPictures;
+    for (QAction* action : window->TrayMenu()->actions())
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+            withPictures << action->text().remove(QLatin1Char('&'));
+        }
+    EXPECT_EQ(withPictures, (QStringList{"Talmer-DVD", "Homepage", "Über", "Beenden"}));
+
+    // The desktop entry names the icon, which lies in the hicolor theme.
+    QFile entry(folder.File(QStringLiteral("xdg/applications/movarix.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(entry.readAll().contains("\nIcon=movarix\n"));
+    for (int size : TAppIcon::DesktopSizes()) {
+        const QImage installed(folder.File(QStringLiteral("xdg/icons/hicolor/%1x%1/apps/movarix.png").arg(size)));
+        EXPECT_EQ(installed.size(), QSize(size, size)) << size;
+    }
+    QFile svg(folder.File(QStringLiteral("xdg/icons/hicolor/scalable/apps/movarix.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QFile shipped(QStringLiteral(MOVARIX_TEST_DATA "/../../resources/icons/movarix.svg"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(svg.readAll(), shipped.readAll()); // the program's copy is the shipped drawing
+    window->close();
+}
+
+TEST_F(FormMainTest, PanelsAndGridsFollowKindsAndSearches) {
+    auto window = Start();
+    window->show();
+    TAdsTable& table = window->Session().TableDVD();
+    auto add = [&](TDvdKind kind, const char* title) {
+        window->KindAction(kind)->trigger();
+        window->Navigator().Button(QStringLiteral("insert"))->click();
+        table.FieldByName(QStringLiteral("Title")).SetAsString(QString::fromLatin1(title));
+        table.Post();
+    };
+    add(TDvdKind::Film, "Metropolis");
+    add(TDvdKind::Film, "Nosferatu");
+    add(TDvdKind::Film, "Faust");
+    add(TDvdKind::Music, "Matthäus-Passion");
+
+    // The count panel shows the count of the kind shown.
+    window->KindAction(TDvdKind::Film)->trigger();
+    EXPECT_EQ(window->RecordCountPanel().text(), QStringLiteral("3"));
+    window->KindAction(TDvdKind::Music)->trigger();
+    EXPECT_EQ(window->RecordCountPanel().text(), QStringLiteral("1"));
+    window->KindAction(TDvdKind::Film)->trigger();
+    EXPECT_EQ(window->RecordCountPanel().text(), QStringLiteral("3"));
+
+    // A search that matches only a music record leaves the film grid showing
+    // all its rows, highlighted on the current record.
+    TKindGrid& grid = window->Grid(TDvdKind::Film);
+    window->PageSet(TDvdKind::Film).setCurrentIndex(2);
+    ui.calls.clear();
+    window->SearchBox().setText(QStringLiteral("Passion"));
+    emit window->SearchBox().returnPressed();
+    EXPECT_TRUE(ui.Messages().contains(QStringLiteral("Suchbegriff in Film-DVD`s nicht gefunden !")))
+        << ui.calls.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(grid.model()->rowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(grid.model()->index(row, 1).data().toString().isEmpty()) << row;
+    ASSERT_TRUE(grid.currentIndex().isValid());
+    EXPECT_EQ(grid.Model().RecNoAt(grid.currentIndex().row()), table.RecNo());
+    EXPECT_EQ(table.FieldByName(QStringLiteral("FilmDVD")).AsBoolean(), true);
+    EXPECT_EQ(window->RecordCountPanel().text(), QStringLiteral("3"));
+    EXPECT_EQ(window->RecordNumberPanel().text(), QString::number(table.RecNo()));
+
+    // A double click on the kind label switches the film notes between rich
+    // and plain text; the next kind selection gives the label its caption.
+    TNotesEdit& notes = window->Notes(TDvdKind::Film);
+    const bool rich = notes.RichText();
+    QTest::mouseDClick(&window->KindLabel(), Qt::LeftButton);
+    EXPECT_EQ(window->KindLabel().text(), QStringLiteral("PlainText switched"));
+    EXPECT_EQ(notes.RichText(), !rich);
+    QTest::mouseDClick(&window->KindLabel(), Qt::LeftButton);
+    EXPECT_EQ(notes.RichText(), rich);
+    window->KindAction(TDvdKind::Film)->trigger();
+    EXPECT_EQ(window->KindLabel().text(), QStringLiteral("Meine Film-DVDs !"));
+    window->close();
 }
 
 } // namespace

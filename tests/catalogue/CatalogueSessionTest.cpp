@@ -1,5 +1,6 @@
 #include "platform/ZebINI.h"
 #include "catalogue/CatalogueIndexer.h"
+#include "catalogue/CatalogueSchema.h"
 #include "catalogue/CatalogueSession.h"
 #include "catalogue/CatalogueStatus.h"
 #include "catalogue/ColumnList.h"
@@ -17,6 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Readable column lists in failure messages.
+inline void PrintTo(const TColumnDef& column, std::ostream* out) {
+    *out << column.ToLine().toStdString();
+}
 
 namespace {
 
@@ -288,39 +295,49 @@ TEST_F(CatalogueSessionTest, RecordRulesTellTheIndexWhatChanged) {
     session->SetIndexer(nullptr);
 }
 
-TEST_F(CatalogueSessionTest, UpgradedTableRewritesTheFilmGridFile) {
-    // The fresh table gained THX at its first start: GridFilm.txt holds the
-    // design list with the THX column appended.
-    const auto columns = TColumnList::LoadFile(folder.File(QStringLiteral("GridFilm.txt")));
-    ASSERT_TRUE(columns.has_value());
-    EXPECT_EQ(*columns, TColumnList::FilmDesignList() + QList<TColumnDef>{TColumnDef::Parse(QStringLiteral("THX\t20\tTHX"))});
+TEST_F(CatalogueSessionTest, UpgradeAppendsItsColumnsToTheFilmListTheUserSees) {
+    // A new catalogue gains THX at its first start; that writes no layout:
+    // the film grid shows its 28 default columns with their German titles.
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("GridFilm.txt"))));
+    EXPECT_EQ(TColumnList::ForKind(TDvdKind::Film, folder.Path()), TColumnList::DefaultList(TDvdKind::Film));
+
+    auto line = [](const char* text) { return TColumnDef::Parse(QString::fromUtf8(text)); };
+    const QList<TColumnDef> mine = {line("Title\t30\tTitel"), line("Anamorph\t8\tAna")};
+    const struct {
+        const char* name;
+        QStringList missing;        // fields the older table lacks
+        bool savedLayout;           // the user saved a film layout before
+        QList<TColumnDef> expected; // GridFilm.txt afterwards
+    } cases[] = {
+        {"defaults, no sound format", {"SoundFormat", "US-Ratings", "Genre", "Anamorph"}, false,
+         TColumnList::DefaultList(TDvdKind::Film) +
+             QList<TColumnDef>{line("SoundFormat\t20\tSoundformat"), line("Genre\t20\tGenre"), line("THX\t20\tTHX")}},
+        {"defaults, no THX", {}, false, TColumnList::DefaultList(TDvdKind::Film) + QList<TColumnDef>{line("THX\t20\tTHX")}},
+        {"saved layout, no Anamorph", {"Anamorph"}, true, mine + QList<TColumnDef>{line("THX\t20\tTHX")}},
+    };
+    for (const auto& c : cases) {
+        session.reset();
+        for (const QString& name : QDir(folder.Path()).entryList(QDir::Files))
+            QFile::remove(folder.File(name));
+        QStringList items = TCatalogueSchema::CreationList().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        items.removeIf([&](const QString& item) { return c.missing.contains(item.section(QLatin1Char(','), 0, 0).trimmed()); });
+        TAdsTable::CreateTable(folder.File(QStringLiteral("DVD.ADT")), items.join(QLatin1Char(';')));
+        if (c.savedLayout)
+            TColumnList::SaveFile(folder.File(QStringLiteral("GridFilm.txt")), mine);
+        session = std::make_unique<TCatalogueSession>(folder.Path(), settings, ui);
+        ASSERT_TRUE(session->Open()) << c.name;
+        const auto saved = TColumnList::LoadFile(folder.File(QStringLiteral("GridFilm.txt")));
+        ASSERT_TRUE(saved.has_value()) << c.name;
+        EXPECT_EQ(*saved, c.expected) << c.name;
+    }
 }
 
-TEST(ColumnListTest, DefaultAndDesignListsAndFiles) {
+TEST(ColumnListTest, DefaultListsAndFiles) {
     EXPECT_EQ(TColumnList::DefaultList(TDvdKind::Film).size(), 28);
     EXPECT_EQ(TColumnList::DefaultList(TDvdKind::Music).size(), 26);
     EXPECT_EQ(TColumnList::DefaultList(TDvdKind::Data).size(), 20);
     EXPECT_EQ(TColumnList::DefaultList(TDvdKind::Music).last().ToLine(), QStringLiteral("NotesFilm\t10\tSänger/Band/Crew"));
-    const QList<TColumnDef> design = TColumnList::FilmDesignList();
-    ASSERT_EQ(design.size(), 50);
-    EXPECT_EQ(design[0].ToLine(), QStringLiteral("Title\t50\tTitel\tF"));
-    EXPECT_EQ(design[1].ToLine(), QStringLiteral("DVDNo\t10\tDVDNo\tF"));
-    EXPECT_EQ(design.last().field, QStringLiteral("FTSNo"));
-    auto line = [&](const char* field) {
-        for (const TColumnDef& column : design)
-            if (column.field == QLatin1String(field))
-                return column.ToLine();
-        return QString();
-    };
-    EXPECT_EQ(line("Path"), QStringLiteral("Path\t239\tPath\tF"));
-    EXPECT_EQ(line("Producer"), QStringLiteral("Producer\t20\tProducer\tF"));
-    EXPECT_EQ(line("Script"), QStringLiteral("Script\t20\tScript\tF"));
-    EXPECT_EQ(line("LengthMinute"), QStringLiteral("LengthMinute\t4\tLengthMinute\tF"));
-    EXPECT_EQ(line("MarkedUser"), QStringLiteral("MarkedUser\t6\tMarkedUser\tF"));
-    EXPECT_EQ(line("Date"), QStringLiteral("Date\t10\tDate\tF"));
-    EXPECT_EQ(line("Price"), QStringLiteral("Price\t10\tPrice\tF"));
-    for (const char* absent : {"NotesMusic", "NotesOther", "NotesMore", "US-Ratings", "SoundFormat", "Genre", "Anamorph"})
-        EXPECT_TRUE(line(absent).isEmpty()) << absent;
+    EXPECT_EQ(TColumnList::DefaultList(TDvdKind::Film)[0].ToLine(), QStringLiteral("DVDNo\t5\tDVDNr."));
 
     TTempFolder folder;
     const QString path = folder.File(QStringLiteral("GridMusic.txt"));

@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <QAbstractItemModelTester>
+#include <QLocale>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@ namespace {
 class GridModelTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The program's language decides how dates and numbers read.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         settings.SetINIFileName(folder.File(QStringLiteral("Talmer-DVD.ini")));
         ASSERT_TRUE(session.Open());
         ASSERT_TRUE(session.SelectKind(TDvdKind::Film));
@@ -54,7 +57,7 @@ TEST_F(GridModelTest, ShowsTheKindViewAndFollowsItsChanges) {
     EXPECT_EQ(model.data(model.index(2, 1)).toString(), QStringLiteral("Disc 10"));
     const int price = 20;
     ASSERT_EQ(model.Columns()[price].field, QStringLiteral("Price"));
-    EXPECT_EQ(model.data(model.index(0, price)).toString(), QStringLiteral("4.50"));
+    EXPECT_EQ(model.data(model.index(0, price)).toString(), QStringLiteral("4,50")); // German
     const int available = 11;
     ASSERT_EQ(model.Columns()[available].field, QStringLiteral("IsAvailable"));
     EXPECT_TRUE(model.flags(model.index(0, available)) & Qt::ItemIsUserCheckable);
@@ -70,11 +73,22 @@ TEST_F(GridModelTest, ShowsTheKindViewAndFollowsItsChanges) {
     ASSERT_TRUE(model.setData(model.index(0, 0), QStringLiteral("99"), Qt::EditRole));
     EXPECT_EQ(model.data(model.index(2, 0)).toString(), QStringLiteral("99"));
 
-    // A value the field cannot take is refused with a message, nothing changes.
+    // A value the field cannot take is refused with a German message naming
+    // the column, nothing changes; a German number is taken.
     QSignalSpy failed(&model, &TGridModel::EditFailed);
     EXPECT_FALSE(model.setData(model.index(0, price), QStringLiteral("cheap"), Qt::EditRole));
-    EXPECT_EQ(failed.count(), 1);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed[0][0].toString(),
+              QStringLiteral("„cheap“ kann nicht im Feld „Preis“ gespeichert werden: erwartet wird eine Zahl wie 7,49."));
     EXPECT_EQ(table.State(), TAdsTable::TState::Browse);
+    EXPECT_EQ(model.data(model.index(0, price)).toString(), QStringLiteral("4,50"));
+    ASSERT_TRUE(model.setData(model.index(0, price), QStringLiteral("7,49"), Qt::EditRole));
+    EXPECT_DOUBLE_EQ(table.FieldByName(QStringLiteral("Price")).AsFloat(), 7.49);
+    EXPECT_EQ(model.data(model.index(0, price)).toString(), QStringLiteral("7,49"));
+    const int date = 4;
+    ASSERT_EQ(model.Columns()[date].field, QStringLiteral("Date"));
+    ASSERT_TRUE(model.setData(model.index(0, date), QStringLiteral("1.2.2024"), Qt::EditRole));
+    EXPECT_EQ(model.data(model.index(0, date)).toString(), QStringLiteral("01.02.2024"));
 
     // Another kind, another view.
     session.SelectKind(TDvdKind::Music);

@@ -29,6 +29,7 @@ struct TSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     int timeoutMs = -1; // of a timed message
+    int width = 0;      // of a message box, laid out
 };
 
 class GuiUserInterfaceTest : public ::testing::Test {
@@ -48,6 +49,8 @@ protected:
                 for (QAbstractButton* button : box->buttons())
                     seen.buttons << button->text();
                 seen.buttons.sort();
+                box->adjustSize();
+                seen.width = box->sizeHint().width();
             }
             if (auto* timed = qobject_cast<TTimedMessage*>(&dialog)) {
                 seen.text = timed->TextLabel()->text();
@@ -70,7 +73,10 @@ TEST_F(GuiUserInterfaceTest, PlainMessageHasTheApplicationTitleAndOk) {
     ui.ShowMessage(QStringLiteral("Neue Datenbank erzeugt !"));
     EXPECT_EQ(seen.count, 1);
     EXPECT_EQ(seen.title, QStringLiteral("Talmer-Movarix"));
-    EXPECT_EQ(seen.text, QStringLiteral("Neue Datenbank erzeugt !"));
+    // The "!" stays with its word (a non-breaking blank); the short box is
+    // still wide enough for its caption.
+    EXPECT_EQ(seen.text, QStringLiteral("Neue Datenbank erzeugt\u00A0!"));
+    EXPECT_GE(seen.width, TGuiUserInterface::CaptionWidth(QStringLiteral("Talmer-Movarix")).width());
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("OK")});
 }
@@ -138,7 +144,7 @@ TEST_F(GuiUserInterfaceTest, TimedNoticeUsesTheTimedWindow) {
     ui.TimedNotice(QStringLiteral("Hinweis"), QStringLiteral("Angeklicktes Feld ist nicht indiziert !"), 5);
     EXPECT_EQ(seen.count, 1);
     EXPECT_EQ(seen.title, QStringLiteral("Hinweis"));
-    EXPECT_EQ(seen.text, QStringLiteral("Angeklicktes Feld ist nicht indiziert !"));
+    EXPECT_EQ(seen.text, QStringLiteral("Angeklicktes Feld ist nicht indiziert\u00A0!"));
     EXPECT_EQ(seen.timeoutMs, 5000);
 
     ui.TimedNotice(QString(), QStringLiteral("x"), 2);

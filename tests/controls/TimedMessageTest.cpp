@@ -33,7 +33,7 @@ TEST_F(TimedMessageTest, EmptyCaptionShowsTheDefault) {
     for (const auto& c : cases) {
         TTimedMessage message(c.caption, kText);
         EXPECT_EQ(message.windowTitle(), c.shown);
-        EXPECT_EQ(message.TextLabel()->text(), kText);
+        EXPECT_EQ(message.TextLabel()->text(), QString(kText).replace(QStringLiteral(" !"), QStringLiteral("\u00A0!")));
         EXPECT_EQ(message.TimeoutMs(), 5000);
     }
 }

@@ -4,6 +4,9 @@
 #include "app/ui/HelpWindow.h"
 #include "app/ui/TrayMenu.h"
 #include "app/ui/KindGrid.h"
+#include "app/ui/Mnemonics.h"
+#include "app/ui/ProgramLanguage.h"
+#include "app/ui/AppIcon.h"
 #include "app/ui/NavigatorBar.h"
 #include "app/ui/NotesEdit.h"
 #include "app/ui/RecordPage.h"
@@ -26,6 +29,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
@@ -72,9 +78,17 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     zebIni_.SetSaveWinPos(TSaveWinPos::swpSizePosition);
     zebIni_.OnReadINI = [this](TZebINI&) { INIWerteLesen(); };
     zebIni_.OnWriteINI = [this](TZebINI&) { ZebINI_ProgWriteINI(); };
+    // Dates, numbers and Qt's own texts follow the program's language; the
+    // pages are built with it.
+    TProgramLanguage::Apply(zebIni_.INIReadString(kMain, QStringLiteral("Language"), QStringLiteral("German")));
+    setLocale(QLocale()); // the window was made before; its widgets inherit this
+    setWindowIcon(TAppIcon::Icon());
 
     session_ = std::make_unique<TCatalogueSession>(folders_.ProgramFolder(), zebIni_, ui_,
                                                    static_cast<TCatalogueStatus*>(this));
+    // A date or number typed on the page shown that cannot be stored yet
+    // refuses the post; the record stays in edit.
+    session_->SetPostCheck([this] { return pages_[size_t(session_->CurrentKind())]->PendingError(); });
 
     BuildPages();
     BuildMenus();
@@ -126,6 +140,7 @@ void TFormMain::BuildPages() {
     labelFont.setPointSizeF(labelFont.pointSizeF() * 1.8);
     kindLabel_->setFont(labelFont);
     layout->addWidget(kindLabel_);
+    connect(kindLabel_, &TExtrudeLabel::DoubleClicked, this, &TFormMain::fcLabelActualDVDtypeDblClick);
 
     notebook_ = new QStackedWidget(central);
     TAdsTable& table = session_->TableDVD();
@@ -171,8 +186,6 @@ void TFormMain::BuildPages() {
         pageSet->addTab(grids_[k], Tr("3. Teil - Listenanzeige"));
         notebook_->addWidget(pageSet);
     }
-    // The film grid holds its design list until a kind is selected.
-    grids_[0]->ApplyColumnList(TColumnList::FilmDesignList());
     layout->addWidget(notebook_, 1);
 
     navigator_ = new TNavigatorBar(table, ui_, central);
@@ -186,59 +199,68 @@ void TFormMain::BuildMenus() {
         action->setEnabled(false);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(Tr("Datei"));
-    disabled(file->addAction(Tr("Liste drucken")));
-    disabled(file->addAction(Tr("Report erstellen/ändern")));
+    // Each text names its usual Alt letter; TMnemonics completes the rest.
+    auto m = [](const char* text, char letter) { return TMnemonics::With(Tr(text), QLatin1Char(letter)); };
+    QMenu* file = menuBar()->addMenu(m("Datei", 'D'));
+    disabled(file->addAction(m("Liste drucken", 'd')));
+    disabled(file->addAction(m("Report erstellen/ändern", 'R')));
     file->addSeparator();
-    disabled(file->addAction(Tr("Import")));
-    disabled(file->addAction(Tr("Export")));
+    disabled(file->addAction(m("Import", 'I')));
+    disabled(file->addAction(m("Export", 'E')));
     file->addSeparator();
-    disabled(file->addAction(Tr("Backup")));
-    disabled(file->addAction(Tr("Reorganisieren")));
+    disabled(file->addAction(m("Backup", 'k')));
+    disabled(file->addAction(m("Reorganisieren", 'g')));
     file->addSeparator();
-    file->addAction(Tr("Beenden"), this, &QWidget::close);
-    QAction* restart = file->addAction(Tr("Restart"), this, &TFormMain::RestartProgram);
+    file->addAction(m("Beenden", 'B'), this, &QWidget::close);
+    QAction* restart = file->addAction(m("Restart", 't'), this, &TFormMain::RestartProgram);
     restart->setVisible(false);
 
-    QMenu* edit = menuBar()->addMenu(Tr("Bearbeiten"));
-    edit->addAction(Tr("Filtern"))->setVisible(false);
-    QAction* reset = edit->addAction(Tr("Filter-Reset"), this, &TFormMain::Reset1Click);
+    QMenu* edit = menuBar()->addMenu(m("Bearbeiten", 'B'));
+    edit->addAction(m("Filtern", 'n'))->setVisible(false);
+    QAction* reset = edit->addAction(m("Filter-Reset", 'F'), this, &TFormMain::Reset1Click);
     reset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     edit->addSeparator();
-    QAction* copy = edit->addAction(Tr("Kopieren"), this, &TFormMain::ToolbarCopy1BtnClick);
+    QAction* copy = edit->addAction(m("Kopieren", 'K'), this, &TFormMain::ToolbarCopy1BtnClick);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    QAction* paste = edit->addAction(Tr("Einfügen"), this, &TFormMain::ToolbarInsert1BtnClick);
+    QAction* paste = edit->addAction(m("Einfügen", 'E'), this, &TFormMain::ToolbarInsert1BtnClick);
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
 
-    QMenu* view = menuBar()->addMenu(Tr("Ansicht"));
+    QMenu* view = menuBar()->addMenu(m("Ansicht", 'A'));
     auto* kinds = new QActionGroup(this);
+    const char kindLetters[] = {'F', 'M', 'D'};
     for (TDvdKind kind : kKinds) {
-        QAction* action = view->addAction(Tr(TDvdKinds::Info(kind).menuCaption), this, [this, kind] { SelectKind(kind); });
+        QAction* action = view->addAction(m(TDvdKinds::Info(kind).menuCaption, kindLetters[int(kind)]), this,
+                                          [this, kind] { SelectKind(kind); });
         action->setCheckable(true);
         kinds->addAction(action);
         kindActions_[size_t(kind)] = action;
     }
     kindActions_[0]->setChecked(true);
     view->addSeparator();
-    toolbarVisible_ = view->addAction(Tr("Toolbar sichtbar"));
+    toolbarVisible_ = view->addAction(m("Toolbar sichtbar", 'T'));
     toolbarVisible_->setCheckable(true);
     toolbarVisible_->setChecked(true);
     connect(toolbarVisible_, &QAction::toggled, this, [this](bool on) { toolbar_->setVisible(on); });
 
-    disabled(menuBar()->addAction(Tr("Einstellungen")));
-    QMenu* language = menuBar()->addMenu(Tr("Sprache/Language"));
+    disabled(menuBar()->addAction(m("Einstellungen", 'E')));
+    QMenu* language = menuBar()->addMenu(m("Sprache/Language", 'S'));
     int languageIndex = 0;
     for (const char* name : {"Deutsch", "English", "France", "Nederlands"}) {
-        QAction* action = disabled(language->addAction(QString::fromLatin1(name)));
+        QAction* action = disabled(language->addAction(TMnemonics::With(QString::fromLatin1(name), QLatin1Char(name[0]))));
         action->setCheckable(true);
         if (QLatin1String(name) == QLatin1String("Nederlands"))
             action->setVisible(false);
         languageActions_[size_t(languageIndex++)] = action;
     }
-    QMenu* help = menuBar()->addMenu(Tr("Hilfe"));
-    help->addAction(Tr("Hilfe"), this, &TFormMain::Help1Click)->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(Tr("Tips"), this, &TFormMain::Tips1Click);
-    help->addAction(Tr("Über"), this, &TFormMain::ShowAbout);
+    QMenu* help = menuBar()->addMenu(m("Hilfe", 'H'));
+    help->addAction(m("Hilfe", 'H'), this, &TFormMain::Help1Click)->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addAction(m("Tips", 'T'), this, &TFormMain::Tips1Click);
+    help->addAction(m("Über", 'b'), this, &TFormMain::ShowAbout);
+
+    TMnemonics::Complete(menuBar()->actions());
+    for (QAction* top : menuBar()->actions())
+        if (top->menu())
+            TMnemonics::Complete(top->menu()->actions());
 }
 
 void TFormMain::BuildToolbar() {
@@ -299,22 +321,45 @@ void TFormMain::BuildStatusBar() {
     statusBar()->addWidget(new QLabel(this), 1);
     statusBar()->addPermanentWidget(searchBox_);
 
+    TTrayMenu* trayMenu = BuildTrayMenu();
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        trayIcon_ = new QSystemTrayIcon(windowIcon(), this);
+        trayIcon_ = new QSystemTrayIcon(TAppIcon::Icon(), this);
         trayIcon_->setToolTip(QStringLiteral("Talmer-DVD"));
-        auto* menu = new TTrayMenu(this);
-        menu->addAction(QStringLiteral("Talmer-DVD"), this, [this] {
-            showNormal();
-            raise();
-            activateWindow();
-        });
-        menu->addAction(Tr("Homepage"), this, &TFormMain::Help1Click);
-        menu->addAction(Tr("Über"), this, &TFormMain::ShowAbout);
-        menu->addSeparator();
-        menu->addAction(Tr("Beenden"), this, &QWidget::close);
-        trayIcon_->setContextMenu(menu);
+        trayIcon_->setContextMenu(trayMenu);
         trayIcon_->show();
     }
+}
+
+TTrayMenu* TFormMain::BuildTrayMenu() {
+    auto* menu = new TTrayMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu"));
+    // Each item shows its cell of the tray picture strip.
+    menu->addAction(TAppIcon::TrayPicture(1), TMnemonics::With(QStringLiteral("Talmer-DVD"), QLatin1Char('T')), this,
+                    &TFormMain::MakeVisibleClick);
+    menu->addAction(TAppIcon::TrayPicture(2), TMnemonics::With(Tr("Homepage"), QLatin1Char('H')), this,
+                    &TFormMain::Help1Click);
+    menu->addAction(TAppIcon::TrayPicture(3), TMnemonics::With(Tr("Über"), QLatin1Char('b')), this,
+                    &TFormMain::ShowAbout);
+    menu->addSeparator();
+    menu->addAction(TAppIcon::TrayPicture(4), TMnemonics::With(Tr("Beenden"), QLatin1Char('B')), this,
+                    &QWidget::close);
+    TMnemonics::Complete(menu->actions());
+    trayMenu_ = menu;
+    return menu;
+}
+
+void TFormMain::fcLabelActualDVDtypeDblClick() {
+    // The next kind selection gives the label its caption back.
+    kindLabel_->setText(QStringLiteral("PlainText switched"));
+    TNotesEdit& film = *notes_[size_t(TDvdKind::Film)];
+    film.SetRichText(!film.RichText());
+    film.update();
+}
+
+void TFormMain::MakeVisibleClick() {
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 // ---------------------------------------------------------------- settings
@@ -405,9 +450,11 @@ bool TFormMain::FormShow() {
     progress_->SetAutoClose(true);
     progress_->SetEngine(&indexer_->Make());
     Guarded([this] { indexer_->OpenAtStart(); });
-    // The upgrade may have rewritten the film layout; the grid shows it.
-    if (auto saved = TColumnList::LoadFile(folders_.ProgramFolder() + QStringLiteral("GridFilm.txt")))
-        grids_[0]->ApplyColumnList(*saved);
+    // Each grid holds its kind's list from now on (the saved layout, which
+    // the upgrade may have extended, else the default columns), so that the
+    // close saves real lists also for kinds that were never selected.
+    for (TDvdKind kind : kKinds)
+        grids_[size_t(kind)]->ApplyColumnList(TColumnList::ForKind(kind, folders_.ProgramFolder()));
     // The very first start opens the help; later ones show a tip.
     const bool firstStart = zebIni_.INIReadBool(kMain, QStringLiteral("ErstStart"), true);
     if (firstStart)
@@ -491,11 +538,14 @@ void TFormMain::CheckAppPaths() {
         data = QDir::homePath() + QStringLiteral("/.local/share");
     const QString folder = data + QStringLiteral("/applications/");
     QDir().mkpath(folder);
+    // The icon goes into the user's hicolor theme, where the entry's
+    // "Icon=movarix" finds it.
+    TAppIcon::InstallForDesktop(data + QStringLiteral("/icons"));
     const QString executable = QCoreApplication::applicationFilePath();
     TTextFile::WriteAtomically(folder + QStringLiteral("movarix.desktop"),
                                QStringLiteral("[Desktop Entry]\nType=Application\nName=Movarix\n"
                                               "Comment=Katalog für DVDs und CDs\nExec=\"%1\"\nPath=%2\n"
-                                              "Terminal=false\nCategories=Office;Database;\n")
+                                              "Icon=movarix\nTerminal=false\nCategories=Office;Database;\n")
                                    .arg(executable, folders_.ProgramFolder())
                                    .toUtf8());
 }
@@ -575,6 +625,7 @@ void TFormMain::RecordChanged() {
     TAdsTable& table = session_->TableDVD();
     if (!table.Active())
         return;
+    ShowRecordNumber(table.RecNo());
     const size_t k = size_t(session_->CurrentKind());
     pages_[k]->Load();
     if (!loadingNotes_) {
@@ -625,36 +676,76 @@ void TFormMain::KindSelected(TDvdKind kind, const QList<TColumnDef>& columns) {
 
 // ---------------------------------------------------------------- placement
 
+void TFormMain::RememberNormalPlacement() {
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    normalPlacement_ = QRect(pos(), size());
+}
+
+void TFormMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    RememberNormalPlacement();
+}
+
+void TFormMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    RememberNormalPlacement();
+}
+
+void TFormMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        RememberNormalPlacement();
+}
+
+// Position and size are saved as they are set: the position of the frame
+// (pos(), move()) and the size of the client area (size(), resize()).
+// Mixing the two (the client area's top saved, the frame moved there) let
+// the window creep down by its title bar at every start.
 int TFormMain::Top() const {
-    return normalGeometry().isValid() ? normalGeometry().top() : y();
+    return normalPlacement_.isValid() ? normalPlacement_.top() : y();
 }
 
 int TFormMain::Left() const {
-    return normalGeometry().isValid() ? normalGeometry().left() : x();
+    return normalPlacement_.isValid() ? normalPlacement_.left() : x();
 }
 
 int TFormMain::Width() const {
-    return normalGeometry().isValid() ? normalGeometry().width() : width();
+    return normalPlacement_.isValid() ? normalPlacement_.width() : width();
 }
 
 int TFormMain::Height() const {
-    return normalGeometry().isValid() ? normalGeometry().height() : height();
+    return normalPlacement_.isValid() ? normalPlacement_.height() : height();
 }
 
+// The settings give the normal placement; it is kept as given even when the
+// window is maximised at that moment.
 void TFormMain::SetTop(int top) {
+    if (!normalPlacement_.isValid())
+        normalPlacement_ = QRect(pos(), size());
+    normalPlacement_.moveTop(top);
     move(x(), top);
 }
 
 void TFormMain::SetLeft(int left) {
+    if (!normalPlacement_.isValid())
+        normalPlacement_ = QRect(pos(), size());
+    normalPlacement_.moveLeft(left);
     move(left, y());
 }
 
 void TFormMain::SetWidth(int width) {
+    if (!normalPlacement_.isValid())
+        normalPlacement_ = QRect(pos(), size());
     resize(width, height());
+    normalPlacement_.setWidth(this->width()); // within the minimum size
 }
 
 void TFormMain::SetHeight(int height) {
+    if (!normalPlacement_.isValid())
+        normalPlacement_ = QRect(pos(), size());
     resize(width(), height);
+    normalPlacement_.setHeight(this->height());
 }
 
 TWindowState TFormMain::WindowState() const {

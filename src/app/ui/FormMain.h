@@ -37,6 +37,7 @@ class TKindGrid;
 class TNavigatorBar;
 class TNotesEdit;
 class TRecordPage;
+class TTrayMenu;
 class TUserInterface;
 
 class TFormMain : public QMainWindow, private TCatalogueStatus, private TFormPlacement {
@@ -93,6 +94,15 @@ public:
     // Starts a new instance of the program and ends this one.
     void RestartProgram();
     void ShowAbout();
+    // Tray item "Talmer-DVD": the window back from the tray, in front.
+    void MakeVisibleClick();
+    // The menu of the notification-area icon (also when no tray exists).
+    TTrayMenu* TrayMenu() const { return trayMenu_; }
+    QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
+    // The kind label over the pages; a double click switches the film
+    // notes between plain and rich text.
+    TExtrudeLabel& KindLabel() const { return *kindLabel_; }
+    void fcLabelActualDVDtypeDblClick();
     THelpWindow* HelpWindow() const { return helpWindow_; }
     const QString& HelpFile() const { return helpFile_; }
 
@@ -100,12 +110,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenus();
     void BuildToolbar();
     void BuildStatusBar();
     void BuildPages();
+    TTrayMenu* BuildTrayMenu();
     void SelectKind(TDvdKind kind);
     void INIWerteLesen();
     void ShowTips(int helpContext, bool onlyWhenEnabled);
@@ -135,6 +149,10 @@ private:
     TWindowState WindowState() const override;
     void SetWindowState(TWindowState state) override;
     void SetPosition(TFormPosition position) override;
+    // Keeps the placement of the window in its normal state: the position of
+    // its frame (what move() sets, so a restore puts the window exactly
+    // where it was) and the size of its client area (what resize() sets).
+    void RememberNormalPlacement();
 
     TUserInterface& ui_;
     TFolders folders_;
@@ -170,10 +188,12 @@ private:
     QLabel* recordCountPanel_ = nullptr;
     QLineEdit* searchBox_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
+    TTrayMenu* trayMenu_ = nullptr;
     QTimer* timerStartUp_ = nullptr;
     QTimer* timerStatus_ = nullptr;
     QTimer* timerTips_ = nullptr;
     QPointer<TTipsDialog> tips_;
+    QRect normalPlacement_; // frame position, client size; invalid until known
     bool shown_ = false;
     bool closing_ = false;
     bool loadingNotes_ = false;

@@ -1,11 +1,13 @@
 #include "app/ui/GridComboDelegate.h"
 
+#include "app/ui/FieldEditors.h"
 #include "app/ui/NotesEdit.h"
 
 #include "catalogue/GridModel.h"
 #include "catalogue/ValueLists.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 TGridComboDelegate::TGridComboDelegate(TDvdKind kind, const TGridModel& model, TValueLists& valueLists,
                                        const QString& programFolder, QObject* parent)
@@ -49,8 +51,14 @@ QWidget* TGridComboDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     const bool valueList = IsValueList(field);
     const bool fixed = !ItemsFor(field).isEmpty() ||
                        (kind_ == TDvdKind::Film && field.compare(QLatin1String("PictureFormat"), Qt::CaseInsensitive) == 0);
-    if (!valueList && !fixed)
-        return QStyledItemDelegate::createEditor(parent, option, index);
+    if (!valueList && !fixed) {
+        // Numbers and dates take only what fits, as on the pages.
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (const TField* target = model_.FieldAt(index.column()); edit && target)
+            TFieldEditors::Configure(*edit, *target);
+        return editor;
+    }
     if (valueList)
         valueLists_.Find(field, kind_)->Enter(programFolder_);
     auto* combo = new QComboBox(parent);

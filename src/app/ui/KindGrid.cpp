@@ -8,6 +8,7 @@
 #include "store/AdsTable.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 TKindGrid::TKindGrid(TDvdKind kind, TAdsTable& table, TValueLists& valueLists, const QString& programFolder,
@@ -40,9 +41,34 @@ TKindGrid::TKindGrid(TDvdKind kind, TAdsTable& table, TValueLists& valueLists, c
         if (table_.GotoRecNo(model_->RecNoAt(index.row())) && !model_->IsMemoColumn(index.column()))
             emit RecordDoubleClicked();
     });
-    connect(this, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { table_.GotoRecNo(model_->RecNoAt(index.row())); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { CurrentRowChanged(current); });
+    // A rebuilt view (sort, filter, search, kind, insert, delete) loses the
+    // view's cursor; it goes back onto the table's record at once, so a
+    // grid is never without a highlighted row while the view has records.
+    connect(model_, &QAbstractItemModel::modelReset, this, &TKindGrid::FollowCurrentRecord);
     connect(&table_, &TAdsTable::RecordChanged, this, &TKindGrid::FollowCurrentRecord);
+}
+
+void TKindGrid::CurrentRowChanged(const QModelIndex& current) {
+    if (following_ || !current.isValid() || !table_.Active())
+        return;
+    const qint64 recno = model_->RecNoAt(current.row());
+    if (recno == 0 || (recno == table_.RecNo() && table_.State() != TAdsTable::TState::Insert))
+        return;
+    bool moved = false;
+    try {
+        moved = table_.GotoRecNo(recno);
+    } catch (const EAbort&) {
+        // The record rules refused the pending record and said why.
+    } catch (const EMovarixError& error) {
+        emit model_->EditFailed(error.Message());
+    }
+    if (!moved) {
+        // Back onto the record the table stays on, once this change of the
+        // selection has finished.
+        QMetaObject::invokeMethod(this, &TKindGrid::FollowCurrentRecord, Qt::QueuedConnection);
+    }
 }
 
 int TKindGrid::CharWidth() const {
@@ -94,11 +120,26 @@ void TKindGrid::ColumnResized() {
 }
 
 void TKindGrid::FollowCurrentRecord() {
-    if (!table_.Active())
+    if (following_ || !table_.Active() || table_.ControlsDisabled())
         return;
     const int row = model_->RowOf(table_.RecNo());
-    if (row >= 0 && (!currentIndex().isValid() || currentIndex().row() != row))
-        selectRow(row);
+    if (row < 0)
+        return; // a new record is not in the view until it is posted
+    // On the row already (the user's own move, which selects the row
+    // itself): nothing to do.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() == row)
+        return;
+    // Keep the column the cursor is in; a fresh grid starts in its first
+    // visible column.
+    int column = current.isValid() ? current.column() : horizontalHeader()->logicalIndex(0);
+    if (column < 0)
+        column = 0;
+    following_ = true;
+    selectionModel()->setCurrentIndex(model_->index(row, column),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    following_ = false;
+    scrollTo(model_->index(row, column));
 }
 
 void TKindGrid::SetNotesRichText(bool rich) {

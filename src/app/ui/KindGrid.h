@@ -33,7 +33,10 @@ public:
     QList<TColumnDef> ColumnList() const;
     void SaveColumnList() const;
     TGridModel& Model() const { return *model_; }
-    // Selects the row of the table's current record.
+    // Puts the grid's current row on the table's current record. The grid's
+    // current row and the table's current record are one thing: whatever
+    // moves one (keys, mouse, a search, a sort, the navigator) moves the
+    // other, so delete, copy and the pages act on the highlighted row.
     void FollowCurrentRecord();
 
     // Notes are edited and shown as rich text (Markdown) or as plain text,
@@ -59,6 +62,10 @@ protected:
 private:
     void ColumnMoved();
     void ColumnResized();
+    // The grid's cursor moved to another row: that row's record becomes the
+    // table's current record. A move the record rules refuse (a pending new
+    // record that is still empty) puts the cursor back.
+    void CurrentRowChanged(const QModelIndex& current);
     int CharWidth() const;
     void StoreNotes(qint64 recno, const QString& field);
 
@@ -70,4 +77,5 @@ private:
     QPointer<TNotesPopup> notesPopup_;
     bool notesRich_ = true;
     bool applying_ = false;
+    bool following_ = false; // the grid follows the table: no move back
 };

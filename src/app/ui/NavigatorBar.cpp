@@ -6,6 +6,8 @@
 #include "store/AdsTable.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <functional>
@@ -22,32 +24,47 @@ TNavigatorBar::TNavigatorBar(TAdsTable& table, TUserInterface& ui, QWidget* pare
         const char* hint;
         std::function<void()> action;
         bool repeat;
+        QKeySequence key; // works anywhere in the window, for work without the mouse
     };
     const TButton buttons[] = {
-        {"first", "|◀", "Zum ersten Satz springen (Datenbankanfang)...", [this] { table_.First(); }, false},
-        {"priorPage", "◀◀", "10 Sätze zurück blättern...", [this] { table_.MoveBy(-10); }, true},
-        {"prior", "◀", "Zum vorherigen Satz...", [this] { table_.Prior(); }, true},
-        {"next", "▶", "Zum nächsten Satz blättern...", [this] { table_.Next(); }, true},
-        {"nextPage", "▶▶", "10 Sätze vorwärts blättern...", [this] { table_.MoveBy(10); }, true},
-        {"last", "▶|", "Zum letzten Satz (Datenbankende)...", [this] { table_.Last(); }, false},
-        {"insert", "+", "Neuen Satz einfügen...", [this] { table_.Insert(); }, false},
+        {"first", "|◀", "Zum ersten Satz springen (Datenbankanfang)...", [this] { table_.First(); }, false, QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {"priorPage", "◀◀", "10 Sätze zurück blättern...", [this] { table_.MoveBy(-10); }, true, QKeySequence()},
+        {"prior", "◀", "Zum vorherigen Satz...", [this] { table_.Prior(); }, true, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {"next", "▶", "Zum nächsten Satz blättern...", [this] { table_.Next(); }, true, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+        {"nextPage", "▶▶", "10 Sätze vorwärts blättern...", [this] { table_.MoveBy(10); }, true, QKeySequence()},
+        {"last", "▶|", "Zum letzten Satz (Datenbankende)...", [this] { table_.Last(); }, false, QKeySequence(Qt::CTRL | Qt::Key_End)},
+        {"insert", "+", "Neuen Satz einfügen...", [this] { table_.Insert(); }, false, QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {"delete", "−", "Satz löschen....", [this] {
              if (ui_.Confirm(Tr("Satz löschen ?")))
                  table_.Delete();
-         }, false},
-        {"post", "✔", "Satz speichern...", [this] { table_.Post(); }, false},
-        {"cancel", "✖", "Editieren abbrechen....", [this] { table_.Cancel(); }, false},
-        {"remember", "☆", "Diesen Satz merken..", [this] { remembered_ = table_.RecNo(); }, false},
+         }, false, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"post", "✔", "Satz speichern...", [this] { table_.Post(); }, false, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"cancel", "✖", "Editieren abbrechen....", [this] { table_.Cancel(); }, false, QKeySequence(Qt::Key_Escape)},
+        {"remember", "☆", "Diesen Satz merken..", [this] { remembered_ = table_.RecNo(); }, false, QKeySequence()},
         {"goto", "★", "Zum gemerkten Satz springen...", [this] {
              if (remembered_ != 0)
                  table_.GotoRecNo(remembered_);
-         }, false},
+         }, false, QKeySequence()},
     };
     for (const TButton& spec : buttons) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setText(QString::fromUtf8(spec.glyph));
         button->setToolTip(Tr(spec.hint));
+        if (!spec.key.isEmpty()) {
+            // The key clicks the button at once (a button's own shortcut
+            // clicks it only after a delay). It is off while the button is
+            // disabled, so Esc is free when no record is being edited.
+            auto* shortcut = new QShortcut(spec.key, this);
+            shortcut->setObjectName(QString::fromLatin1(spec.name));
+            connect(shortcut, &QShortcut::activated, button, [button] {
+                if (button->isEnabled())
+                    button->click();
+            });
+            connect(button, &QWidget::destroyed, shortcut, &QObject::deleteLater);
+            button->setToolTip(Tr(spec.hint) + QStringLiteral(" (") + spec.key.toString(QKeySequence::NativeText) +
+                               QLatin1Char(')'));
+        }
         button->setAutoRepeat(spec.repeat);
         button->setAutoRepeatDelay(500);
         button->setAutoRepeatInterval(100);
@@ -85,4 +102,7 @@ void TNavigatorBar::UpdateButtons() {
     Button(QStringLiteral("cancel"))->setEnabled(editing);
     Button(QStringLiteral("remember"))->setEnabled(hasRecord);
     Button(QStringLiteral("goto"))->setEnabled(active);
+    for (QShortcut* shortcut : findChildren<QShortcut*>())
+        if (QToolButton* button = Button(shortcut->objectName()))
+            shortcut->setEnabled(button->isEnabled());
 }

@@ -1,6 +1,9 @@
 #include "app/ui/RecordPage.h"
 
+#include "app/ui/FieldEditors.h"
+#include "catalogue/FieldText.h"
 #include "catalogue/ValueLists.h"
+#include "controls/ui/DateBox.h"
 #include "platform/MovarixError.h"
 #include "platform/Translate.h"
 #include "store/AdsTable.h"
@@ -8,8 +11,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QCalendarWidget>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -75,8 +76,6 @@ QStringList FixedItems(const QString& field, TDvdKind kind) {
     return TValueLists::USRatings();
 }
 
-const QDate kNoDate(100, 1, 1); // the date box's "empty" value, below every real date
-
 } // namespace
 
 TRecordPage::TRecordPage(TDvdKind kind, TAdsTable& table, TValueLists& valueLists, const QString& programFolder,
@@ -94,28 +93,24 @@ TRecordPage::TRecordPage(TDvdKind kind, TAdsTable& table, TValueLists& valueList
         switch (spec.control) {
         case TControl::Edit: {
             auto* edit = new QLineEdit(this);
-            BindLineEdit(field, edit);
+            BindLineEdit(field, edit, Tr(spec.caption));
             editor = edit;
             break;
         }
         case TControl::Date: {
-            auto* date = new QDateEdit(this);
-            date->setCalendarPopup(true);
-            date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-            date->setMinimumDate(kNoDate);
-            date->setSpecialValueText(QStringLiteral(" "));
-            // A double click opens the calendar, as the arrow button does.
-            if (QLineEdit* text = date->findChild<QLineEdit*>())
-                text->installEventFilter(this);
-            connect(date, &QDateEdit::dateChanged, this, [this, field](const QDate& value) {
+            auto* date = new TDateBox(TFieldText::DateOrder(), TFieldText::DateSeparator(), this);
+            // A complete date or an emptied box is stored at once; an
+            // unfinished one starts the edit and waits (the post reports it).
+            connect(date, &TDateBox::Edited, this, [this, field, date] {
                 Store(field, [&] {
-                    table_.FieldByName(field).SetValue(value == kNoDate ? QVariant() : QVariant(value));
+                    if (date->HasAcceptableInput())
+                        table_.FieldByName(field).SetValue(date->IsEmpty() ? QVariant() : QVariant(date->Date()));
                 });
             });
-            AddBinding({field, date, [this, field, date] {
-                            const QDate value = table_.FieldByName(field).AsDate();
-                            date->setDate(value.isValid() ? value : kNoDate);
-                        }});
+            TBinding binding{field, date, [this, field, date] { date->SetDate(table_.FieldByName(field).AsDate()); }};
+            binding.caption = Tr(spec.caption);
+            binding.pending = [date] { return date->HasAcceptableInput() ? QString() : date->Text(); };
+            AddBinding(std::move(binding));
             editor = date;
             break;
         }
@@ -172,7 +167,7 @@ TRecordPage::TRecordPage(TDvdKind kind, TAdsTable& table, TValueLists& valueList
         const QString field = QStringLiteral("UD%1").arg(i);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(field);
-        BindLineEdit(field, edit);
+        BindLineEdit(field, edit, QStringLiteral("BenutzerdefiniertFeld%1").arg(i));
         rows.emplace_back(QStringLiteral("BenutzerdefiniertFeld%1").arg(i), edit);
     }
 
@@ -201,13 +196,39 @@ QWidget* TRecordPage::Editor(const QString& field) const {
 }
 
 void TRecordPage::SetUserCaptions(const QStringList& captions) {
-    for (size_t i = 0; i < userCaptions_.size() && i < size_t(captions.size()); ++i)
+    for (size_t i = 0; i < userCaptions_.size() && i < size_t(captions.size()); ++i) {
         userCaptions_[i]->setText(captions[qsizetype(i)]);
+        for (TBinding& binding : bindings_)
+            if (binding.editor == userCaptions_[i]->buddy())
+                binding.caption = captions[qsizetype(i)];
+    }
+}
+
+QString TRecordPage::PendingError() const {
+    for (const TBinding& binding : bindings_) {
+        const QString text = binding.pending ? binding.pending() : QString();
+        if (text.isEmpty())
+            continue;
+        binding.editor->setFocus();
+        return TFieldEditors::CannotStore(text, binding.caption);
+    }
+    return QString();
+}
+
+void TRecordPage::ConfigureEditors() {
+    if (configured_ || !table_.Active())
+        return;
+    configured_ = true;
+    for (const TBinding& binding : bindings_)
+        if (auto* edit = qobject_cast<QLineEdit*>(binding.editor))
+            if (const TField* field = table_.FindField(binding.field))
+                TFieldEditors::Configure(*edit, *field);
 }
 
 void TRecordPage::Load() {
     if (loading_ || !table_.Active())
         return;
+    ConfigureEditors();
     loading_ = true;
     for (const TBinding& binding : bindings_) {
         const QSignalBlocker blocker(binding.editor);
@@ -218,14 +239,25 @@ void TRecordPage::Load() {
     loading_ = false;
 }
 
-void TRecordPage::BindLineEdit(const QString& field, QLineEdit* edit) {
-    connect(edit, &QLineEdit::textEdited, this, [this, field, edit] {
-        Store(field, [&] { table_.FieldByName(field).SetAsString(edit->text()); });
+void TRecordPage::BindLineEdit(const QString& field, QLineEdit* edit, const QString& caption) {
+    // A number field takes only what its validator lets through; an
+    // unfinished number ("-", "7,") starts the edit but is stored only once
+    // it is a number. Numbers and dates read and are typed in the program's
+    // language.
+    auto storable = [edit] { return edit->text().trimmed().isEmpty() || !edit->validator() || edit->hasAcceptableInput(); };
+    connect(edit, &QLineEdit::textEdited, this, [this, field, edit, caption, storable] {
+        Store(field, [&] {
+            if (storable())
+                TFieldText::Assign(table_.FieldByName(field), edit->text(), caption);
+        });
     });
-    AddBinding({field, edit, [this, field, edit] {
-                    edit->setText(table_.FieldByName(field).AsString());
-                    edit->setCursorPosition(0);
-                }});
+    TBinding binding{field, edit, [this, field, edit] {
+                         edit->setText(TFieldText::Display(table_.FieldByName(field)));
+                         edit->setCursorPosition(0);
+                     }};
+    binding.caption = caption;
+    binding.pending = [edit, storable] { return storable() ? QString() : edit->text(); };
+    AddBinding(std::move(binding));
 }
 
 void TRecordPage::Store(const QString& field, const std::function<void()>& assign) {
@@ -249,16 +281,6 @@ void TRecordPage::Store(const QString& field, const std::function<void()>& assig
 }
 
 bool TRecordPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (auto* date = qobject_cast<QDateEdit*>(watched->parent())) {
-            QCalendarWidget* calendar = date->calendarWidget();
-            calendar->setSelectedDate(date->date());
-            QWidget* popup = calendar->window();
-            popup->move(date->mapToGlobal(QPoint(0, date->height())));
-            popup->show();
-            return true;
-        }
-    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         for (const TBinding& binding : bindings_) {
             if (binding.editor != watched || !binding.valueList)

@@ -32,6 +32,10 @@ public:
     void SetUserCaptions(const QStringList& captions);
     // The edit widget of a field, or null (tests and focus handling).
     QWidget* Editor(const QString& field) const;
+    // Empty when every field's text can be stored; otherwise the message for
+    // the first field whose text is unfinished or does not fit (typed, not
+    // stored), which also gets the focus. The post asks it first.
+    QString PendingError() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,10 +45,16 @@ signals:
 
 private:
     struct TBinding {
+        TBinding(QString f, QWidget* e, std::function<void()> l, TValueList* list = nullptr)
+            : field(std::move(f)), editor(e), load(std::move(l)), valueList(list) {}
         QString field;
         QWidget* editor;
         std::function<void()> load;
         TValueList* valueList = nullptr;
+        QString caption;
+        // The text typed that is not stored (unfinished or not fitting);
+        // empty when the field holds what the editor shows.
+        std::function<QString()> pending;
     };
 
     void AddBinding(TBinding binding) { bindings_.push_back(std::move(binding)); }
@@ -52,7 +62,9 @@ private:
     void Store(const QString& field, const std::function<void()>& assign);
     // Edits go to the field as typed; a shown value starts at its first
     // character, not scrolled to its end.
-    void BindLineEdit(const QString& field, QLineEdit* edit);
+    void BindLineEdit(const QString& field, QLineEdit* edit, const QString& caption);
+    // Validators and length limits once the table's fields are known.
+    void ConfigureEditors();
 
     TDvdKind kind_;
     TAdsTable& table_;
@@ -60,4 +72,5 @@ private:
     std::vector<TBinding> bindings_;
     std::vector<QLabel*> userCaptions_;
     bool loading_ = false;
+    bool configured_ = false;
 };

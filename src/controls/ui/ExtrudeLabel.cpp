@@ -36,3 +36,8 @@ void TExtrudeLabel::paintEvent(QPaintEvent*) {
     painter.setPen(face);
     painter.drawText(area, int(alignment()), text());
 }
+
+void TExtrudeLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLabel::mouseDoubleClickEvent(event);
+    emit DoubleClicked();
+}

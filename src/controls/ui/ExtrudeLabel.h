@@ -19,8 +19,12 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    void DoubleClicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QColor farColour_ = Qt::cyan;

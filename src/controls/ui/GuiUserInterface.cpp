@@ -6,6 +6,9 @@
 #include "platform/Translate.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -27,7 +30,32 @@ QMessageBox::Icon IconOf(TUserInterface::TDialogKind kind) {
     return QMessageBox::NoIcon;
 }
 
+// German texts put a blank before "!" and "?": a non-breaking one keeps the
+// mark on the line of its last word instead of alone on a line of its own.
+QString KeepMarksWithWords(QString text) {
+    text.replace(QStringLiteral(" !"), QStringLiteral("\u00A0!"));
+    text.replace(QStringLiteral(" ?"), QStringLiteral("\u00A0?"));
+    return text;
+}
+
+// A message box is as wide as its text; a short text made it narrower than
+// its caption, which the title bar then cut. The box is kept at least as
+// wide as the caption and the title bar's buttons.
+void FitCaption(QMessageBox& box) {
+    auto* layout = qobject_cast<QGridLayout*>(box.layout());
+    if (!layout)
+        return;
+    const int width = TGuiUserInterface::CaptionWidth(box.windowTitle()).width();
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), layout->rowCount(), 0, 1,
+                    layout->columnCount());
+}
+
 } // namespace
+
+QSize TGuiUserInterface::CaptionWidth(const QString& caption) {
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    return QSize(title.horizontalAdvance(caption) + 3 * title.height() + 48, 0);
+}
 
 TGuiUserInterface::TGuiUserInterface(QWidget* parent, const QString& applicationTitle)
     : parent_(parent), applicationTitle_(applicationTitle) {}
@@ -57,6 +85,10 @@ QString TGuiUserInterface::DialogCaption(TDialogKind kind) {
 }
 
 int TGuiUserInterface::Run(QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        box->setText(KeepMarksWithWords(box->text()));
+        FitCaption(*box);
+    }
     if (dialogHook_)
         dialogHook_(dialog);
     return dialog.exec();

@@ -9,6 +9,7 @@
 #include "platform/UserInterface.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -35,6 +36,9 @@ public:
     QString ApplicationTitle() const;
     // The caption of a typed dialog of this kind.
     static QString DialogCaption(TDialogKind kind);
+    // The least width of a message box with this caption: the caption and
+    // the title bar's buttons fit.
+    static QSize CaptionWidth(const QString& caption);
 
     void ShowMessage(const QString& text) override;
     void MessageBox(const QString& caption, const QString& text, TDialogKind kind) override;

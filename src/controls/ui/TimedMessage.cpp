@@ -37,7 +37,11 @@ TTimedMessage::TTimedMessage(const QString& caption, const QString& text, int ti
     font.setBold(true);
     font.setPointSize(10);
 
-    label_ = new QLabel(text, this);
+    // A non-breaking blank keeps a closing "!" or "?" with its word when
+    // the text wraps.
+    QString shown = text;
+    shown.replace(QStringLiteral(" !"), QStringLiteral("\u00A0!")).replace(QStringLiteral(" ?"), QStringLiteral("\u00A0?"));
+    label_ = new QLabel(shown, this);
     label_->setFont(font);
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);

@@ -1,7 +1,9 @@
 // The desktop program: the main window on the program folder.
 //   movarix [--data-dir DIR] [--config-dir DIR] [--screenshots DIR]
 
+#include "app/ui/AppIcon.h"
 #include "app/ui/FormAbout.h"
+#include "app/ui/TrayMenu.h"
 #include "app/ui/FormMain.h"
 #include "controls/ui/GuiUserInterface.h"
 #include "controls/ui/Status4Frm.h"
@@ -11,9 +13,15 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +33,22 @@ void TakeScreenshots(TFormMain& window, const QString& folder) {
         TDvdKind kind;
         const char* name;
     } kinds[] = {{TDvdKind::Film, "film"}, {TDvdKind::Music, "music"}, {TDvdKind::Data, "data"}};
+    // The film list as it stands before any kind was selected again (a
+    // fresh catalogue shows its default columns here).
+    window.PageSet(TDvdKind::Film).setCurrentIndex(2);
+    QApplication::processEvents();
+    window.grab().save(folder + QStringLiteral("/start-film-list.png"));
+    // The tray menu with its pictures, beside the program's icon.
+    if (QMenu* tray = window.TrayMenu()) {
+        tray->adjustSize();
+        QPixmap picture(tray->width() + 80, std::max(tray->height(), 72));
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.drawPixmap(8, 8, TAppIcon::Paint(64));
+        tray->render(&painter, QPoint(80, 0));
+        painter.end();
+        picture.save(folder + QStringLiteral("/tray-menu.png"));
+    }
     for (const auto& k : kinds) {
         window.KindAction(k.kind)->trigger();
         for (int page : {0, 2}) {
@@ -42,9 +66,13 @@ void TakeScreenshots(TFormMain& window, const QString& folder) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // No application display name: Qt would append it to every window
+    // title ("Movarix — …"). The main window's caption is "Movarix"; message
+    // boxes carry the application title "Talmer-Movarix 1.01".
     QApplication::setApplicationName(QStringLiteral("Movarix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Talmer-Movarix 1.01"));
     QApplication::setApplicationVersion(QStringLiteral("1.01"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("movarix"));
+    QApplication::setWindowIcon(TAppIcon::Icon());
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -61,6 +89,11 @@ int main(int argc, char** argv) {
 
     const TFolders folders({parser.value(dataDir), parser.value(configDir)}, QApplication::applicationDirPath());
     TGuiUserInterface ui(nullptr, QStringLiteral("Talmer-Movarix 1.01"));
+    if (parser.isSet(screenshots)) {
+        // Pictures are taken unattended: every message is answered with its
+        // default button as soon as it shows.
+        ui.SetDialogHook([](QDialog& dialog) { QTimer::singleShot(0, &dialog, &QDialog::accept); });
+    }
     // The information window greets the user while the catalogue opens.
     TFormAbout splash;
     if (!parser.isSet(screenshots)) {
