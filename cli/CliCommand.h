@@ -49,3 +49,5 @@ int CmdExport(TCliContext& context);
 int CmdWords(TCliContext& context);
 int CmdReindex(TCliContext& context);
 int CmdWordRows(TCliContext& context);
+int CmdPicture(TCliContext& context);
+int CmdGifInfo(TCliContext& context);

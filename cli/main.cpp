@@ -34,6 +34,9 @@ const TCliCommand kCommands[] = {
     {"words", "words TEXT", &CmdWords},
     {"reindex", "reindex", &CmdReindex},
     {"word-rows", "word-rows WORD", &CmdWordRows},
+    {"picture", "picture set|get --ftsno N FILE | clear|info --ftsno N | convert --to bmp|jpg | "
+                "render --ftsno N --size WxH --zoom Z OUT.png", &CmdPicture},
+    {"gif-info", "gif-info FILE", &CmdGifInfo},
 };
 
 void PrintError(const QString& text) {

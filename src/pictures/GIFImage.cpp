@@ -17,8 +17,8 @@ constexpr int kDefaultDelay = 100; // ms
 // Collects what the decoder finds into the image's lists.
 class TFrameSink : public TGIFDecoder::TSink {
 public:
-    TFrameSink(std::vector<QImage>& frames, std::vector<int>& delays, QString& comment)
-        : frames_(frames), delays_(delays), comment_(comment) {}
+    TFrameSink(std::vector<QImage>& frames, std::vector<QRect>& rects, std::vector<int>& delays, QString& comment)
+        : frames_(frames), rects_(rects), delays_(delays), comment_(comment) {}
 
     void Frame(TGIFDecoder::TFrame&& frame) override {
         // The platform's bitmap reader loads the frame's bitmap file.
@@ -26,12 +26,14 @@ public:
         if (image.isNull())
             throw EGifException(EGifException::BadBitmap);
         frames_.push_back(std::move(image));
+        rects_.emplace_back(frame.left, frame.top, frame.width, frame.height);
     }
     void Delay(int milliseconds) override { delays_.push_back(milliseconds); }
     void Comment(const QString& text) override { comment_ = text; }
 
 private:
     std::vector<QImage>& frames_;
+    std::vector<QRect>& rects_;
     std::vector<int>& delays_;
     QString& comment_;
 };
@@ -49,6 +51,7 @@ void TGIFImage::SetData(std::shared_ptr<const TGIFData> data) {
     StopAnimation();
     data_ = std::move(data);
     frames_.clear();
+    frameRects_.clear();
     delays_.clear();
     comment_.clear();
     bitmap_ = QImage();
@@ -130,12 +133,13 @@ bool TGIFImage::Empty() const {
 void TGIFImage::Decode() {
     StopAnimation();
     frames_.clear();
+    frameRects_.clear();
     delays_.clear();
     currentFrame_ = 0;
     decoded_ = true;
     if (!data_ || data_->bytes.isEmpty())
         return;
-    TFrameSink sink(frames_, delays_, comment_);
+    TFrameSink sink(frames_, frameRects_, delays_, comment_);
     auto keepFirst = [this] {
         if (!frames_.empty()) {
             bitmap_ = frames_.front();

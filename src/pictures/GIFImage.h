@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -19,7 +20,6 @@
 
 class QIODevice;
 class QPainter;
-class QRect;
 class QTimer;
 
 class TGIFImage : public QObject {
@@ -71,6 +71,9 @@ public:
 
     // --- frames and animation -------------------------------------------------
     const std::vector<QImage>& Frames() const { return frames_; }
+    // Where each frame lies on the logical screen, as the file gives it (the
+    // frames are shown as pictures of their own size, not placed there).
+    const std::vector<QRect>& FrameRects() const { return frameRects_; }
     // One delay per graphic control extension, in milliseconds, file order.
     const std::vector<int>& Delays() const { return delays_; }
     const QString& Comment() const { return comment_; }
@@ -102,6 +105,7 @@ private:
 
     std::shared_ptr<const TGIFData> data_;
     std::vector<QImage> frames_;
+    std::vector<QRect> frameRects_;
     std::vector<int> delays_;
     QString comment_;
     QImage bitmap_; // a copy of the first frame; gives width and height

@@ -179,7 +179,7 @@ void DecodeLzw(TByteReader& bytes, int minimumSize, TPixelWriter& out) {
     int next = end + 1;
     int previous = -1; // -1: right after a clear
 
-    auto emit = [&](int code, int extra) {
+    auto output = [&](int code, int extra) {
         // The string of `code`, plus one more character when extra >= 0.
         const int size = length[size_t(code)] + (extra >= 0 ? 1 : 0);
         int at = length[size_t(code)];
@@ -206,19 +206,19 @@ void DecodeLzw(TByteReader& bytes, int minimumSize, TPixelWriter& out) {
         if (previous < 0) {
             if (code >= next)
                 code = 0;
-            emit(code, -1);
+            output(code, -1);
             previous = code;
             continue;
         }
         if (next >= kMaxCodes)
             throw EGifException(EGifException::BadBitSize);
         if (code < next) {
-            emit(code, -1);
+            output(code, -1);
             prefix[size_t(next)] = uint16_t(previous);
             suffix[size_t(next)] = first[size_t(code)];
         } else if (code == next) {
             const uint8_t character = first[size_t(previous)];
-            emit(previous, character);
+            output(previous, character);
             prefix[size_t(next)] = uint16_t(previous);
             suffix[size_t(next)] = character;
         } else {
@@ -321,4 +321,8 @@ void TGIFDecoder::Decode(QByteArrayView data, TSink& sink, const TLimits& limits
         allocated += bitmapBytes;
         sink.Frame(std::move(frame));
     }
+}
+
+void TGIFDecoder::Decode(QByteArrayView data, TSink& sink) {
+    Decode(data, sink, TLimits());
 }

@@ -75,5 +75,6 @@ public:
 
     // Decodes the whole file into the sink. Throws EGifException; whatever
     // reached the sink before the error stays with the sink.
-    static void Decode(QByteArrayView data, TSink& sink, const TLimits& limits = TLimits());
+    static void Decode(QByteArrayView data, TSink& sink, const TLimits& limits);
+    static void Decode(QByteArrayView data, TSink& sink);
 };

@@ -162,6 +162,10 @@ QImage TJpegCodec::Decode(QByteArrayView data, int scaleDenom, TJpegDct dct, con
     return image;
 }
 
+QImage TJpegCodec::Decode(QByteArrayView data, int scaleDenom, TJpegDct dct) {
+    return Decode(data, scaleDenom, dct, TLimits());
+}
+
 QByteArray TJpegCodec::Encode(const QImage& source, int quality) {
     if (source.isNull())
         throw EJpegError(QStringLiteral("Empty image"));

@@ -43,8 +43,8 @@ public:
     // Decodes into a QImage::Format_RGB888 image of the scaled size
     // (ceil(width / scaleDenom) × ceil(height / scaleDenom)). scaleDenom is
     // 1, 2, 4 or 8. Throws EJpegError.
-    static QImage Decode(QByteArrayView data, int scaleDenom = 1, TJpegDct dct = TJpegDct::Quality,
-                         const TLimits& limits = TLimits());
+    static QImage Decode(QByteArrayView data, int scaleDenom, TJpegDct dct, const TLimits& limits);
+    static QImage Decode(QByteArrayView data, int scaleDenom = 1, TJpegDct dct = TJpegDct::Quality);
 
     // Baseline JPEG of the image, colour (YCbCr 4:2:0 as the library's
     // defaults give it), at the quality (1..100). Throws EJpegError.
