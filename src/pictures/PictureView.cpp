@@ -89,7 +89,8 @@ void TPictureView::ZoomPicture(bool zoomIn) {
     stretch_ = false;
 }
 
-bool TPictureView::ZoomToRect(const TSelection& rect, QSize client) {
+bool TPictureView::ZoomToRect(TSelection rect, QSize client) {
+    // By value: the rectangle is often the selection that is cleared here.
     ClearSelection();
     if (rect.left == rect.right || rect.top == rect.bottom)
         return true; // nothing to zoom to

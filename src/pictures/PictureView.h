@@ -102,7 +102,7 @@ public:
     // Zooms so that the rectangle (zoomed-picture coordinates) fills the
     // client width. False when it could not (an empty width): the caller
     // beeps. Clears the selection in every case; Stretch becomes false.
-    bool ZoomToRect(const TSelection& rect, QSize client);
+    bool ZoomToRect(TSelection rect, QSize client);
     // "+", "-", "/" (100 %), "*" (fit); false for other keys.
     bool KeyPress(QChar key, QSize client);
 

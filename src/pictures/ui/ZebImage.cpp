@@ -19,6 +19,8 @@ TZebImage::TZebImage(QWidget* parent) : QWidget(parent), view_(picture_), timer_
     resize(105, 105);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    // Moves without a button change the cursor over a selection.
+    setMouseTracking(true);
     // The popup opens on a right click that did not move (see the mouse
     // handlers), never on a right drag.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -158,7 +160,7 @@ void TZebImage::ZoomPicture(bool zoomIn) {
     repaint();
 }
 
-void TZebImage::ZoomToRect(const TPictureView::TSelection& rect) {
+void TZebImage::ZoomToRect(TPictureView::TSelection rect) {
     timer_->stop();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!view_.ZoomToRect(rect, size()))

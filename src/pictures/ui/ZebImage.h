@@ -79,7 +79,7 @@ public:
 
     // --- zooming -----------------------------------------------------------------
     void ZoomPicture(bool zoomIn);
-    void ZoomToRect(const TPictureView::TSelection& rect);
+    void ZoomToRect(TPictureView::TSelection rect);
 
     // --- state for tests and owners ------------------------------------------------
     const TPictureView& View() const { return view_; }
