@@ -12,6 +12,7 @@
 #include "pictures/PictureView.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
