@@ -10,6 +10,7 @@
 #   large.gif               256 colours, 160 × 120: the dictionary fills and clears
 #   wide.gif                2100 × 3: wider than the old 2048-pixel row store
 #   twocolours.gif          2 colours: the smallest code size (2)
+#   bench.gif               640 × 480, 256 colours: the decoding benchmark's file
 #   animated.gif            three frames with delays 10 and 300 hundredths and
 #                           none; a loop application extension before the first
 #                           image; a comment; a local colour table on frame 2
@@ -31,6 +32,7 @@ $IM plain.gif -interlace GIF interlaced.gif
 $IM -size 160x120 -seed 11 plasma:fractal -colors 256 +dither large.gif
 $IM -size 2100x3 gradient:navy-gold -colors 32 +dither wide.gif
 $IM -size 23x17 pattern:checkerboard -monochrome twocolours.gif
+$IM -size 640x480 -seed 13 plasma:fractal -colors 256 +dither bench.gif # for bench/pictures_bench
 
 gifbuild > animated.gif <<'SPEC'
 screen width 12
