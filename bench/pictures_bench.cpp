@@ -3,7 +3,8 @@
 //     picture (254 × 360) with ShowThumb (the library decodes at 1/8) against
 //     the full-size decode the control would do without it;
 //   - our GIF decoder against Qt's own GIF reader on the same files.
-// At the end the ratios are printed (full / thumb; ours / Qt).
+// At the end the ratios are printed (full / thumb; ours / Qt), from CPU
+// time, which a machine shared with other work disturbs less.
 
 #include "pictures/GIFImage.h"
 #include "pictures/GifDecoder.h"
@@ -121,7 +122,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {

@@ -1,5 +1,6 @@
 #include "pictures/GIFImage.h"
 
+#include "pictures/GifBitmap.h"
 #include "pictures/GifException.h"
 
 #include <QFile>
@@ -21,8 +22,7 @@ public:
         : frames_(frames), rects_(rects), delays_(delays), comment_(comment) {}
 
     void Frame(TGIFDecoder::TFrame&& frame) override {
-        // The platform's bitmap reader loads the frame's bitmap file.
-        QImage image = QImage::fromData(frame.bitmap, "BMP");
+        QImage image = TGIFBitmap::Load(frame.bitmap);
         if (image.isNull())
             throw EGifException(EGifException::BadBitmap);
         frames_.push_back(std::move(image));

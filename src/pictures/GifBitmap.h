@@ -25,6 +25,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QImage>
 
 #include <cstdint>
 
@@ -40,4 +41,10 @@ public:
     // (at most 256 of them are used). The caller has checked that the size
     // fits in memory (see TGIFDecoder's limits).
     static QByteArray Build(int width, int height, QByteArrayView colours, const uint8_t* pixels);
+
+    // Loads a file of exactly this layout (as Build makes it) into an 8-bit
+    // indexed image; a null image when the bytes are not of this layout.
+    // Frames take this path instead of the general bitmap reader: it reads
+    // only what Build writes, so it is short and checks every field.
+    static QImage Load(QByteArrayView file);
 };

@@ -163,16 +163,20 @@ void DecodeLzw(TByteReader& bytes, int minimumSize, TPixelWriter& out) {
 
     // Code c stands for the string of prefix_[c] followed by suffix_[c];
     // length_[c] is its length, first_[c] its first character.
-    std::array<uint16_t, kMaxCodes> prefix{};
-    std::array<uint8_t, kMaxCodes> suffix{};
-    std::array<uint8_t, kMaxCodes> first{};
-    std::array<uint16_t, kMaxCodes> length{};
+    // Entries past the roots are written before they are read (a code is
+    // only used once it is below the next free code), so the tables are left
+    // uninitialised: frames of animations are often tiny.
+    std::array<uint16_t, kMaxCodes> prefix;
+    std::array<uint8_t, kMaxCodes> suffix;
+    std::array<uint8_t, kMaxCodes> first;
+    std::array<uint16_t, kMaxCodes> length;
     for (int c = 0; c < clear; ++c) {
+        prefix[size_t(c)] = 0;
         suffix[size_t(c)] = uint8_t(c);
         first[size_t(c)] = uint8_t(c);
         length[size_t(c)] = 1;
     }
-    std::array<uint8_t, kMaxCodes + 1> string{}; // one string, written back to front
+    std::array<uint8_t, kMaxCodes + 1> string; // one string, written back to front
 
     TCodeReader codes(bytes);
     int width = minimumSize + 1;

@@ -1,8 +1,8 @@
 // libFuzzer target of the GIF decoder: any input must decode or fail with an
 // EGifException, within the limits (no crash, no hang, no allocation past
-// them). Every frame's bitmap file goes through the bitmap reader as in the
-// program. Seeds: tests/data/pictures/*.gif and bad/*.gif.
+// them). Every frame's bitmap file is loaded as the program loads it. Seeds: tests/data/pictures/*.gif and bad/*.gif.
 
+#include "pictures/GifBitmap.h"
 #include "pictures/GifDecoder.h"
 #include "pictures/GifException.h"
 
@@ -16,9 +16,9 @@ namespace {
 class TSink : public TGIFDecoder::TSink {
 public:
     void Frame(TGIFDecoder::TFrame&& frame) override {
-        const QImage image = QImage::fromData(frame.bitmap, "BMP");
+        const QImage image = TGIFBitmap::Load(frame.bitmap);
         if (image.isNull() || image.width() != frame.width || image.height() != frame.height)
-            __builtin_trap(); // a frame bitmap of ours that the reader cannot read is a fault
+            __builtin_trap(); // a frame bitmap of ours that we cannot load is a fault
     }
     void Delay(int milliseconds) override {
         if (milliseconds < 10 && milliseconds != 100)

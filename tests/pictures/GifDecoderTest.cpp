@@ -215,10 +215,20 @@ TEST(GifDecoderTest, FrameBitmapLayout) {
     EXPECT_EQ(u32(42), 143u);
     EXPECT_EQ(bmp.mid(54, 12), QByteArray::fromHex("0000ff00" "00ff0000" "00000000")); // blue, green, red, 0
     EXPECT_EQ(bmp.mid(1078), QByteArray::fromHex("01010000" "00010000")); // last row first
+    // The platform's bitmap reader and our own loader of this layout agree.
     const QImage image = QImage::fromData(bmp, "BMP");
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.pixelColor(1, 0), QColor(0, 255, 0));
     EXPECT_EQ(image.pixelColor(0, 1), QColor(0, 255, 0));
+    const QImage loaded = TGIFBitmap::Load(bmp);
+    EXPECT_EQ(loaded.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(MaxChannelDifference(loaded, image), 0);
+    // Anything else is refused, not guessed at.
+    for (int cut : {0, 2, 54, 1078, 1085})
+        EXPECT_TRUE(TGIFBitmap::Load(bmp.left(cut)).isNull()) << cut;
+    QByteArray sixteen = bmp;
+    sixteen[28] = 16;
+    EXPECT_TRUE(TGIFBitmap::Load(sixteen).isNull());
 }
 
 TEST(GifDecoderTest, StoredFormSharingAndBitmaps) {
