@@ -8,10 +8,12 @@
 #include "pictures/GIFImage.h"
 #include "pictures/GraphicFormats.h"
 #include "pictures/ui/FormPicView.h"
+#include "pictures/ui/PicturePreview.h"
 #include "pictures/ui/ZebCursors.h"
 #include "pictures/ui/ZebImage.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -193,4 +195,27 @@ TEST(ZebImageTest, ViewerMenuAndDoubleClickClose) {
     EXPECT_EQ(viewer.ZebImage1().Zoom(), fitted); // fitted first
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(viewer.isVisible());
+}
+
+TEST(ZebImageTest, FileDialogPreviewShowsEveryRegisteredFormat) {
+    EnsureApplication();
+    TGraphicFormats::TGifRegistration registration;
+    QFileDialog dialog(nullptr, QString(), Corpus(QString()));
+    TPicturePreview* preview = TPicturePreview::Attach(dialog);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->parentWidget(), &dialog);
+    emit dialog.currentChanged(Corpus(QStringLiteral("animated.gif")));
+    EXPECT_EQ(preview->PicW(), 12);
+    EXPECT_EQ(preview->CaptionText(), QStringLiteral("12 x 8"));
+    EXPECT_TRUE(preview->Stretch());
+    emit dialog.currentChanged(Corpus(QStringLiteral("cover.jpg")));
+    EXPECT_EQ(preview->Picture().FullWidth(), 400);
+    // Previews decode as thumbnails: speed first; 160 >= 300 / 2 keeps full size.
+    EXPECT_EQ(preview->Picture().JpegDctMethod(), TJpegDct::Speed);
+    EXPECT_EQ(preview->PicW(), 400);
+    emit dialog.currentChanged(Corpus(QStringLiteral("bad/text.jpg")));
+    EXPECT_EQ(preview->PicW(), 0);
+    EXPECT_TRUE(preview->CaptionText().isEmpty());
+    emit dialog.currentChanged(Corpus(QStringLiteral("bad")));
+    EXPECT_EQ(preview->PicW(), 0);
 }

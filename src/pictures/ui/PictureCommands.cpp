@@ -2,6 +2,7 @@
 
 #include "pictures/PictureConverter.h"
 #include "pictures/ui/FormPicView.h"
+#include "pictures/ui/PicturePreview.h"
 #include "pictures/ui/ZebImage.h"
 #include "platform/MovarixError.h"
 #include "platform/Translate.h"
@@ -30,6 +31,7 @@ TPictureCommands::TPictureCommands(QWidget* window, TAdsTable& table, TUserInter
       settings_(std::move(settings)), store_(table, programFolder) {
     chooseOpenFile_ = [this](const QString& folder, const QString& filter) {
         QFileDialog dialog(window_, QString(), folder, TPictureStore::DialogFilter(filter));
+        TPicturePreview::Attach(dialog);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(QStringLiteral("bmp"));
