@@ -224,6 +224,7 @@ void TPictureCommands::CheckBlobType() {
     TPictureConverter converter(table_, programFolder_);
     TPictureConverter::TResult result;
     try {
+        THourglass hourglass(ui_);
         result = converter.Run(settings_.bmp(), [this](int visited, int converted, int count) {
             if (progressPanel_)
                 progressPanel_->setText(QString::number(converted));
