@@ -67,3 +67,5 @@ void PrintExportHelp();
 int CmdWords(TCliContext& context);
 int CmdReindex(TCliContext& context);
 int CmdWordRows(TCliContext& context);
+int CmdPicture(TCliContext& context);
+int CmdGifInfo(TCliContext& context);

@@ -129,6 +129,26 @@ const TCliCommand kCommands[] = {
      {{"WORD", "the word"}},
      "movarix-cli word-rows metropolis",
      &CmdWordRows},
+    {"picture",
+     "picture set|get --ftsno N FILE | clear|info --ftsno N | convert --to bmp|jpg | render --ftsno N --size WxH "
+     "--zoom Z OUT.png",
+     "The cover picture of a record: read a file in (refused when no picture reader decodes it), write it out, "
+     "remove it, describe it (format, width, height, bytes), convert every stored picture to BMP or JPEG, or "
+     "render what the picture control paints.",
+     {{"set --ftsno N FILE", "stores the file's bytes as the record's picture"},
+      {"get --ftsno N FILE", "writes the stored bytes to FILE"},
+      {"clear --ftsno N", "removes the record's picture"},
+      {"info --ftsno N", "prints format, width, height and bytes (nothing without a picture)"},
+      {"convert --to bmp|jpg", "converts every stored picture; prints how many were converted"},
+      {"render --ftsno N --size WxH --zoom Z OUT.png", "saves what the picture control shows at that size and zoom"}},
+     "movarix-cli picture set --ftsno 3 cover.jpg",
+     &CmdPicture},
+    {"gif-info", "gif-info FILE",
+     "Decodes a GIF file and prints frames, width and height, then one line per frame (index, left, top, width, "
+     "height, delay in ms) and the comment, if any.",
+     {{"FILE", "the GIF file"}},
+     "movarix-cli gif-info spinner.gif",
+     &CmdGifInfo},
 };
 
 const TCliCommand* FindCommand(const QString& name) {

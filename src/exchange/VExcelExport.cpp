@@ -305,7 +305,7 @@ bool TVExcelExport::Execute() {
                 const TExportField& field = data.Fields(fields_[column]);
                 const TExportFieldType type = field.DataType();
                 QString text;
-                if (!field.IsNull())
+                if (!field.IsNull() && !IsPictureOrSound(field))
                     text = type == TExportFieldType::ftBoolean
                                ? (field.AsBoolean() ? Formats().BooleanTrue() : Formats().BooleanFalse())
                                : field.AsString().trimmed().left(255);

@@ -57,8 +57,14 @@ bool TVExport::IsFieldExported(const TExportField& field) const {
     return field.Visible() && !field.IsBlob();
 }
 
+bool TVExport::IsPictureOrSound(const TExportField& field) {
+    const TExportFieldType type = field.DataType();
+    return type == TExportFieldType::ftBlob || type == TExportFieldType::ftGraphic ||
+           type == TExportFieldType::ftTypedBinary;
+}
+
 void TVExport::FormatField(const TExportField& field, QString& text) {
-    if (field.IsNull()) {
+    if (field.IsNull() || IsPictureOrSound(field)) {
         text.clear();
         return;
     }

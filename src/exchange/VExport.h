@@ -88,9 +88,12 @@ public:
     void StopExport() { stopRequested_ = true; }
     bool StopRequested() const { return stopRequested_; }
     bool IsFieldExported(const TExportField& field) const;
-    // The text of one value: empty for NULL, else the plain value through
-    // the user format or the standard format of its type.
+    // The text of one value: empty for NULL and for picture and sound fields
+    // (their bytes are no text), else the plain value through the user
+    // format or the standard format of its type.
     virtual void FormatField(const TExportField& field, QString& text);
+    // A field holding picture or sound bytes (Picture, Thumbnail, Sounds).
+    static bool IsPictureOrSound(const TExportField& field);
     virtual void DoStopExport();
     virtual void EscapeText(const QString& source, QString& result);
     virtual void OpenExportedFile();

@@ -119,7 +119,9 @@ bool TVXMLExport::Execute() {
         QStringList attributes;
         for (int i : fields) {
             const TExportField& field = data.Fields(i);
-            attributes << Attribute(field.FieldName(), Escaped(GetExportText(field, FormattedText(field))));
+            // XML keeps the stored text of picture and sound fields.
+            const QString text = IsPictureOrSound(field) ? field.AsString() : FormattedText(field);
+            attributes << Attribute(field.FieldName(), Escaped(GetExportText(field, text)));
         }
         out.WriteLine(QStringLiteral("<ROW ") + attributes.join(QLatin1Char(' ')) + QStringLiteral("/>"));
         data.Next();

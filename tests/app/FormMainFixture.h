@@ -2,7 +2,7 @@
 // The main window of a test: a fresh program folder and settings folder in a
 // temporary directory, a recording user interface, the offscreen platform.
 
-#include "app/ZebINI.h"
+#include "platform/ZebINI.h"
 #include "app/ui/FormMain.h"
 #include "platform/Folders.h"
 #include "support/RecordingUserInterface.h"

@@ -19,6 +19,7 @@
 #include "fulltext/FullTextIndexer.h"
 #include "fulltext/ui/ProgressDialog.h"
 #include "fulltext/ui/ProgressDlg.h"
+#include "pictures/ui/PictureCommands.h"
 #include "platform/MovarixError.h"
 #include "platform/TextFile.h"
 #include "platform/Translate.h"
@@ -49,6 +50,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,6 +91,17 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     // A date or number typed on the page shown that cannot be stored yet
     // refuses the post; the record stays in edit.
     session_->SetPostCheck([this] { return pages_[size_t(session_->CurrentKind())]->PendingError(); });
+    TPictureCommands::TSettings pictureSettings;
+    pictureSettings.bmp = [this] { return zebIni_.INIReadBool(kMain, QStringLiteral("BMP"), true); };
+    pictureSettings.loadDirectly = [this] { return loadPicturesDirectly_; };
+    pictureSettings.picturePath = [this] {
+        return zebIni_.INIReadString(kMain, QStringLiteral("PicturePath"), folders_.ProgramFolder());
+    };
+    pictureSettings.setPicturePath = [this](const QString& path) {
+        zebIni_.INIWriteString(kMain, QStringLiteral("PicturePath"), path);
+    };
+    pictures_ = new TPictureCommands(this, session_->TableDVD(), ui_, folders_.ProgramFolder(), pictureSettings);
+    pictures_->SetRestart([this] { RestartProgram(); });
 
     BuildPages();
     BuildMenus();
@@ -156,7 +169,10 @@ void TFormMain::BuildPages() {
         pageSet->addTab(pages_[k], Tr("1. Teil"));
 
         auto* notesPage = new QWidget(pageSet);
-        auto* notesLayout = new QVBoxLayout(notesPage);
+        auto* notesRow = new QHBoxLayout(notesPage);
+        auto* notesLayout = new QVBoxLayout;
+        notesRow->addLayout(notesLayout, 1);
+        notesRow->addWidget(pictures_->CreatePanel(int(k), notesPage));
         notesLayout->addWidget(new QLabel(Tr(info.notesCaption), notesPage));
         notes_[k] = new TNotesEdit(notesPage);
         notes_[k]->setObjectName(QStringLiteral("NotesFilm"));
@@ -175,6 +191,15 @@ void TFormMain::BuildPages() {
         });
         notesLayout->addWidget(notes_[k]);
         pageSet->addTab(notesPage, Tr("2. Teil"));
+        // Turning to "2. Teil" shows the picture of a record not shown there yet.
+        connect(pageSet, &QTabWidget::currentChanged, this, [this](int index) {
+            TAdsTable& t = session_->TableDVD();
+            if (!loadPicturesDirectly_ || index != 1 || !t.Active() || t.State() != TAdsTable::TState::Browse ||
+                t.RecNo() == picturePageRecNo_)
+                return;
+            Guarded([this] { session_->TableDVDAfterScroll(); });
+            picturePageRecNo_ = t.RecNo();
+        });
 
         grids_[k] = new TKindGrid(kind, table, valueLists_, folders_.ProgramFolder(), pageSet);
         grids_[k]->setObjectName(QLatin1String(info.gridName));
@@ -224,6 +249,7 @@ void TFormMain::BuildMenus() {
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     QAction* paste = edit->addAction(m("Einfügen", 'E'), this, &TFormMain::ToolbarInsert1BtnClick);
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+    pictures_->AddMenuItems(edit);
 
     QMenu* view = menuBar()->addMenu(m("Ansicht", 'A'));
     auto* kinds = new QActionGroup(this);
@@ -281,7 +307,9 @@ void TFormMain::BuildToolbar() {
     add("Einfügen", "Datensatz einfügen", [this] { ToolbarInsert1BtnClick(); });
     add("Reset", "Filter aufheben...(wieder alle anzeigen)", [this] { Reset1Click(); });
     add("Drucken", "Eine Liste ausdrucken...", [] {}, false);
-    add("Bild zeigen", "Ein in der Datenbank gespeichertes Bild anzeigen...", [] {}, false);
+    QAction* showPicture = toolbar_->addAction(Tr("Bild zeigen"));
+    showPicture->setToolTip(Tr("Ein in der Datenbank gespeichertes Bild anzeigen..."));
+    pictures_->SetToolbarButton(showPicture);
     add("Über...", "Über uns...", [this] { ShowAbout(); });
     toolbar_->addSeparator();
     add("Filme", "Umschalten auf Film-DVDs...", [this] { FilmDVD1Click(); });
@@ -418,6 +446,7 @@ void TFormMain::showEvent(QShowEvent* event) {
 bool TFormMain::FormShow() {
     shown_ = true;
     zebIni_.ReadINI();
+    pictures_->BildAnzeigeInit();
     // The language setting chooses the help file and the ticked language.
     const struct {
         const char* setting;
@@ -468,6 +497,7 @@ bool TFormMain::FormShow() {
         timerStatus_->start();
     zebIni_.ReadINI();
     ShowRecordNumber(session_->TableDVD().RecNo());
+    pictures_->ApplyRule();
     timerStartUp_->start();
     if (!firstStart)
         timerTips_->start();
@@ -672,6 +702,16 @@ void TFormMain::KindSelected(TDvdKind kind, const QList<TColumnDef>& columns) {
     grids_[size_t(kind)]->ApplyColumnList(columns);
     notebook_->setCurrentIndex(int(kind));
     RecordChanged();
+}
+
+void TFormMain::RecordScrolled() {
+    const size_t k = size_t(session_->CurrentKind());
+    pictures_->RecordChanged(int(k), pageSets_[k]->currentIndex() == 1);
+}
+
+void TFormMain::CheckBlobType() {
+    pictures_->SetProgressPanel(recordNumberPanel_);
+    pictures_->CheckBlobType();
 }
 
 // ---------------------------------------------------------------- placement

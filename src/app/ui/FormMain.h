@@ -9,6 +9,7 @@
 #include "catalogue/CatalogueStatus.h"
 #include "catalogue/DvdKind.h"
 #include "catalogue/ValueLists.h"
+#include "pictures/GraphicFormats.h"
 #include "platform/Folders.h"
 
 #include <QMainWindow>
@@ -36,6 +37,7 @@ class THelpWindow;
 class TKindGrid;
 class TNavigatorBar;
 class TNotesEdit;
+class TPictureCommands;
 class TRecordPage;
 class TTrayMenu;
 class TUserInterface;
@@ -59,6 +61,11 @@ public:
     QLabel& RecordCountPanel() const { return *recordCountPanel_; }
     TNavigatorBar& Navigator() const { return *navigator_; }
     TNotesEdit& Notes(TDvdKind kind) const { return *notes_[size_t(kind)]; }
+    // The cover picture: menu items, panels, viewer, conversion.
+    TPictureCommands& Pictures() const { return *pictures_; }
+    // Converts all stored pictures to the picture format setting (called by
+    // the options dialog after the format changed).
+    void CheckBlobType();
 
     // The steps of the start, run once when the window is first shown; also
     // callable directly (tests). False when the catalogue could not be opened.
@@ -136,6 +143,7 @@ private:
     void SetProgressVisible(bool visible) override;
     void SetSearchText(const QString& text) override;
     void KindSelected(TDvdKind kind, const QList<TColumnDef>& columns) override;
+    void RecordScrolled() override;
 
     // TFormPlacement
     int Top() const override;
@@ -161,6 +169,9 @@ private:
     std::unique_ptr<TCatalogueSession> session_;
     std::unique_ptr<TFullTextIndexer> indexer_; // goes before the session's table
     TrbProgressDialog* progress_ = nullptr;     // the build's progress window
+    TGraphicFormats::TGifRegistration gifRegistration_; // picture objects accept GIF files while the program runs
+    TPictureCommands* pictures_ = nullptr;
+    qint64 picturePageRecNo_ = 0; // the record a page change last showed the picture of
 
     // values read from the settings
     bool notesAsRichText_ = true;

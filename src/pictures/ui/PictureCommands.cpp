@@ -1,0 +1,253 @@
+#include "pictures/ui/PictureCommands.h"
+
+#include "pictures/PictureConverter.h"
+#include "pictures/ui/FormPicView.h"
+#include "pictures/ui/PicturePreview.h"
+#include "pictures/ui/ZebImage.h"
+#include "platform/MovarixError.h"
+#include "platform/Translate.h"
+#include "platform/UserInterface.h"
+#include "store/AdsTable.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPanelWidths[] = {264, 308, 316};
+const char* const kPanelNames[] = {"PanelBildFilm", "PanelBildMusic", "PanelBildData"};
+const char* const kImageNames[] = {"ZebImageFilm1", "ZebImageMusic1", "ZebImageData1"};
+
+} // namespace
+
+TPictureCommands::TPictureCommands(QWidget* window, TAdsTable& table, TUserInterface& ui,
+                                   const QString& programFolder, TSettings settings)
+    : QObject(window), window_(window), table_(table), ui_(ui), programFolder_(programFolder),
+      settings_(std::move(settings)), store_(table, programFolder) {
+    chooseOpenFile_ = [this](const QString& folder, const QString& filter) {
+        QFileDialog dialog(window_, QString(), folder, TPictureStore::DialogFilter(filter));
+        TPicturePreview::Attach(dialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(QStringLiteral("bmp"));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
+                                                                                        : QString();
+    };
+    chooseSaveFile_ = [this](const QString& folder, const QString& filter) {
+        QFileDialog dialog(window_, QString(), folder, TPictureStore::DialogFilter(filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without extension gets the filter's.
+        dialog.setDefaultSuffix(TPictureStore::FilterExtension(filter));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
+                                                                                        : QString();
+    };
+}
+
+// ---------------------------------------------------------------- placing
+
+void TPictureCommands::AddMenuItems(QMenu* edit) {
+    edit->addSeparator();
+    showItem_ = edit->addAction(Tr("Zugeordnetes Bild anzeigen"), this, &TPictureCommands::ShowPictureClick);
+    bildauslesen1_ = edit->addAction(Tr("Bild auf Festplatte speichern"), this, &TPictureCommands::Bildauslesen1Click);
+    bildeinlesen1_ = edit->addAction(Tr("Bild in Datenbank einlesen"), this, &TPictureCommands::Bildeinlesen1Click);
+    bildausDatenbankloeschen1_ =
+        edit->addAction(Tr("Bild aus Datenbank löschen"), this, &TPictureCommands::BildausDatenbankloeschen1Click);
+    showItem_->setEnabled(false);
+    bildauslesen1_->setEnabled(false);
+    bildausDatenbankloeschen1_->setEnabled(false);
+}
+
+void TPictureCommands::SetToolbarButton(QAction* button) {
+    toolbarButton_ = button;
+    toolbarButton_->setEnabled(showItem_ && showItem_->isEnabled());
+    connect(button, &QAction::triggered, this, &TPictureCommands::ShowPictureClick);
+}
+
+QFrame* TPictureCommands::CreatePanel(int kind, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(kPanelNames[kind]));
+    panel->setFixedWidth(kPanelWidths[kind]);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(5, 5, 5, 5);
+    auto* image = new TZebImage(panel);
+    image->setObjectName(QLatin1String(kImageNames[kind]));
+    image->SetAlignment(TPictureView::THorizontal::LeftJustify);
+    image->SetAlignmentVert(TPictureView::TVertical::BottomJustify);
+    // Covers are shown decoded at the smallest scale that fills the panel.
+    image->SetShowThumb(true);
+    layout->addWidget(image);
+    connect(image, &TZebImage::DblClick, this, &TPictureCommands::ShowPictureClick);
+    panels_[size_t(kind)] = panel;
+    images_[size_t(kind)] = image;
+    panel->setVisible(settings_.loadDirectly());
+    return panel;
+}
+
+// ---------------------------------------------------------------- rule and steps
+
+void TPictureCommands::ApplyRule() {
+    bool has = false;
+    try {
+        has = store_.HasPicture();
+    } catch (const EMovarixError&) {
+        has = false;
+    }
+    for (QAction* action : {showItem_, bildauslesen1_, bildausDatenbankloeschen1_, toolbarButton_})
+        if (action)
+            action->setEnabled(has);
+}
+
+void TPictureCommands::BildAnzeigeInit() {
+    const bool on = settings_.loadDirectly();
+    for (QFrame* panel : panels_)
+        if (panel)
+            panel->setVisible(on);
+}
+
+void TPictureCommands::RecordChanged(int kind, bool secondPartShown) {
+    ApplyRule();
+    if (!settings_.loadDirectly() || !secondPartShown || !images_[size_t(kind)])
+        return;
+    TZebImage& image = *images_[size_t(kind)];
+    if (!store_.HasPicture()) {
+        image.ClearPicture();
+        return;
+    }
+    THourglass hourglass(ui_);
+    try {
+        bildIstJpeg_ = image.LoadStored(store_);
+        image.SetStretch(true);
+    } catch (const EMovarixError& error) {
+        // The control stays empty; the reader says why.
+        ui_.ErrorBox(QString(), error.Message());
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+void TPictureCommands::Bildeinlesen1Click() {
+    const QString filter = TPictureStore::ReadInFilter(settings_.bmp());
+    if (store_.HasPicture() &&
+        !ui_.Confirm(Tr("Achtung, dieser Datensatz enthält schon ein Bild, jetzt überschreiben ?"),
+                     TUserInterface::TDialogKind::Confirmation))
+        return;
+    QString folder = settings_.picturePath();
+    if (folder.isEmpty())
+        folder = programFolder_;
+    const QString file = chooseOpenFile_(folder, filter);
+    if (!file.isEmpty()) {
+        try {
+            store_.ReadIn(file);
+        } catch (const EAbort&) {
+            return;
+        } catch (const EMovarixError& error) {
+            ui_.ErrorBox(QString(), error.Message());
+            return;
+        }
+        settings_.setPicturePath(TPictureStore::PicturePathOf(file));
+    }
+    ApplyRule();
+}
+
+void TPictureCommands::Bildauslesen1Click() {
+    const QString filter = TPictureStore::WriteOutFilter(bildIstJpeg_);
+    if (!store_.HasPicture())
+        return;
+    QString folder = settings_.picturePath();
+    if (folder.isEmpty())
+        folder = programFolder_;
+    QString file = chooseSaveFile_(folder, filter);
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QLatin1Char('.') + TPictureStore::FilterExtension(filter);
+    try {
+        store_.WriteOut(file);
+    } catch (const EMovarixError& error) {
+        ui_.ErrorBox(QString(), error.Message());
+    }
+}
+
+void TPictureCommands::BildausDatenbankloeschen1Click() {
+    try {
+        store_.Clear();
+    } catch (const EAbort&) {
+    } catch (const EMovarixError& error) {
+        ui_.ErrorBox(QString(), error.Message());
+    }
+    ApplyRule();
+}
+
+void TPictureCommands::ShowPictureClick() {
+    bool has = false;
+    {
+        THourglass hourglass(ui_);
+        try {
+            has = store_.HasPicture();
+        } catch (const EMovarixError& error) {
+            ui_.ErrorBox(QString(), error.Message());
+        }
+    }
+    if (has)
+        zebShowPic();
+}
+
+void TPictureCommands::zebShowPic() {
+    TFormPicView viewer(window_);
+    {
+        // The hourglass covers the decoding, not the time the viewer is open.
+        THourglass hourglass(ui_);
+        try {
+            bildIstJpeg_ = viewer.ZebImage1().LoadStored(store_);
+        } catch (const EMovarixError& error) {
+            // The viewer goes without being shown.
+            ui_.ErrorBox(QString(), error.Message());
+            return;
+        }
+        viewer.ZebImage1().SetStretch(true);
+    }
+    viewer.showMaximized();
+    emit ViewerShown(&viewer);
+    if (viewer.isVisible())
+        viewer.exec();
+}
+
+// ---------------------------------------------------------------- conversion
+
+void TPictureCommands::CheckBlobType() {
+    const QString caption = window_->windowTitle();
+    TPictureConverter converter(table_, programFolder_);
+    TPictureConverter::TResult result;
+    try {
+        THourglass hourglass(ui_);
+        result = converter.Run(settings_.bmp(), [this](int visited, int converted, int count) {
+            if (progressPanel_)
+                progressPanel_->setText(QString::number(converted));
+            window_->setWindowTitle(QStringLiteral("%1/%2").arg(visited).arg(count));
+            ui_.ProcessEvents();
+        });
+    } catch (const EMovarixError& error) {
+        // The pass has put the view's order and display back; the program
+        // goes on where it was.
+        window_->setWindowTitle(caption);
+        ApplyRule();
+        ui_.ErrorBox(QString(), error.Message());
+        return;
+    }
+    bildIstJpeg_ = result.lastWasJpeg;
+    if (result.skipped > 0)
+        ui_.ShowMessage(QString::number(result.skipped) +
+                        Tr(" Bilder konnten nicht gelesen werden und bleiben, wie sie sind !"));
+    if (result.converted > 0) {
+        ui_.ShowMessage(QString::number(result.converted) +
+                        Tr(" Bilder wurden konvertiert, das Programm wird jetzt erneut gestartet... !"));
+        if (restart_)
+            restart_();
+    }
+    window_->setWindowTitle(caption);
+}

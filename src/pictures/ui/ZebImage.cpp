@@ -1,0 +1,337 @@
+#include "pictures/ui/ZebImage.h"
+
+#include "pictures/GIFImage.h"
+#include "pictures/PictureStore.h"
+#include "pictures/ui/ZebCursors.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+quint8 TZebImage::phase_ = 0;
+
+TZebImage::TZebImage(QWidget* parent) : QWidget(parent), view_(picture_), timer_(new QTimer(this)) {
+    resize(105, 105);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+    // Moves without a button change the cursor over a selection.
+    setMouseTracking(true);
+    // The popup opens on a right click that did not move (see the mouse
+    // handlers), never on a right drag.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    QSize screen(1920, 1200);
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        screen = primary->size();
+    backBuffer_ = QImage(screen, QImage::Format_RGB32);
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, &TZebImage::TimerTick);
+    connect(&picture_, &TPicture::Changed, this, &TZebImage::OnPictureSignal);
+}
+
+TZebImage::~TZebImage() = default;
+
+// ---------------------------------------------------------------- the picture
+
+void TZebImage::LoadFromFile(const QString& path) {
+    changing_ = true;
+    try {
+        picture_.LoadFromFile(path);
+    } catch (...) {
+        changing_ = false;
+        ClearPicture();
+        throw;
+    }
+    PictureChanged();
+}
+
+void TZebImage::AssignPicture(const TPicture& source) {
+    changing_ = true;
+    picture_.Assign(source);
+    PictureChanged();
+}
+
+bool TZebImage::LoadStored(const TPictureStore& store) {
+    changing_ = true;
+    // The decode scale depends on the control's size: the header comes
+    // first, the pixels when the picture-changed steps ask for them.
+    bool jpeg = false;
+    try {
+        jpeg = store.LoadInto(picture_);
+    } catch (...) {
+        changing_ = false;
+        ClearPicture();
+        throw;
+    }
+    PictureChanged();
+    return jpeg;
+}
+
+void TZebImage::ClearPicture() {
+    changing_ = true;
+    picture_.Clear();
+    PictureChanged();
+}
+
+void TZebImage::PictureChanged() {
+    changing_ = true;
+    try {
+        if (autoSize_ && picture_.Width() > 0 && picture_.Height() > 0)
+            resize(picture_.Width(), picture_.Height());
+        view_.PictureChanged(size());
+    } catch (...) {
+        changing_ = false;
+        picture_.Clear();
+        view_.PictureChanged(size());
+        update();
+        throw;
+    }
+    changing_ = false;
+    update();
+}
+
+void TZebImage::OnPictureSignal() {
+    if (changing_)
+        return;
+    // An animated GIF moved on: its new frame is taken, nothing else.
+    if (picture_.Kind() == TPicture::TKind::Gif && picture_.Gif()->Decoded()) {
+        view_.FrameChanged();
+        update();
+    }
+}
+
+// ---------------------------------------------------------------- properties
+
+void TZebImage::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_ && PicW() > 0 && PicH() > 0)
+        resize(PicW(), PicH());
+}
+
+void TZebImage::SetCaption(const QString& caption) {
+    view_.SetCaption(caption);
+    update();
+}
+
+void TZebImage::SetAlignment(TPictureView::THorizontal alignment) {
+    view_.SetAlignment(alignment);
+    update();
+}
+
+void TZebImage::SetAlignmentVert(TPictureView::TVertical alignment) {
+    view_.SetAlignmentVert(alignment);
+    update();
+}
+
+void TZebImage::SetCenter(bool center) {
+    center_ = center;
+    if (!picture_.IsEmpty())
+        PictureChanged();
+}
+
+void TZebImage::SetShowThumb(bool showThumb) {
+    view_.SetShowThumb(showThumb);
+}
+
+void TZebImage::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    update();
+}
+
+void TZebImage::SetStretch(bool stretch) {
+    view_.SetStretch(stretch, size());
+    update();
+}
+
+void TZebImage::SetZoom(int zoom) {
+    view_.SetZoom(zoom, size());
+    update();
+}
+
+// ---------------------------------------------------------------- zooming
+
+void TZebImage::ZoomPicture(bool zoomIn) {
+    timer_->stop();
+    view_.ZoomPicture(zoomIn);
+    repaint();
+}
+
+void TZebImage::ZoomToRect(TPictureView::TSelection rect) {
+    timer_->stop();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!view_.ZoomToRect(rect, size()))
+        QApplication::beep();
+    update();
+    QApplication::restoreOverrideCursor();
+}
+
+bool TZebImage::SelectionTimerActive() const {
+    return timer_->isActive();
+}
+
+// ---------------------------------------------------------------- painting
+
+void TZebImage::paintEvent(QPaintEvent*) {
+    if (backBuffer_.width() < width() || backBuffer_.height() < height())
+        backBuffer_ = QImage(size().expandedTo(backBuffer_.size()), QImage::Format_RGB32);
+    QPainter painter(this);
+    view_.Paint(painter, size(), backBuffer_, phase_);
+}
+
+void TZebImage::TimerTick() {
+    phase_ = TPictureView::NextPhase(phase_);
+    if (!view_.Selection().IsNone())
+        update();
+}
+
+void TZebImage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (view_.Stretch()) {
+        view_.ClearSelection();
+        view_.Fit(size());
+    }
+}
+
+// ---------------------------------------------------------------- mouse and keys
+
+bool TZebImage::InsideSelection(QPoint position) const {
+    if (view_.Selection().IsNone())
+        return false;
+    const QRect selection =
+        view_.Selection().Normalised().translated(int(view_.OffsetX()), int(view_.OffsetY()));
+    return selection.contains(position);
+}
+
+void TZebImage::SetCursorNumber(int number) {
+    cursorNumber_ = number;
+    if (number == 0)
+        unsetCursor();
+    else if (number < 0)
+        setCursor(Qt::SizeAllCursor);
+    else
+        setCursor(TZebCursors::Cursor(number));
+}
+
+void TZebImage::CursorForPosition(QPoint position) {
+    switch (drag_) {
+    case TDrag::Selecting:
+        SetCursorNumber(TZebCursors::HGrab);
+        break;
+    case TDrag::Panning:
+    case TDrag::Moving:
+        SetCursorNumber(-1);
+        break;
+    case TDrag::None:
+        SetCursorNumber(InsideSelection(position) ? int(TZebCursors::LupePlus) : 0);
+        break;
+    }
+}
+
+void TZebImage::mousePressEvent(QMouseEvent* event) {
+    autoPopup_ = true;
+    const QPoint position = event->position().toPoint();
+    const Qt::MouseButton button = event->button();
+    if (InsideSelection(position)) {
+        if (button == Qt::LeftButton || button == Qt::MiddleButton) {
+            ZoomToRect(view_.Selection());
+            return;
+        }
+        if (button == Qt::RightButton)
+            drag_ = TDrag::Moving;
+    } else if (button == Qt::RightButton) {
+        // A new, empty selection: nothing is drawn until the mouse moves.
+        view_.ClearSelection();
+        drag_ = TDrag::Selecting;
+        timer_->start();
+    } else if (button == Qt::LeftButton) {
+        view_.ClearSelection();
+        drag_ = TDrag::Panning;
+        update();
+    }
+    pressPoint_ = lastPoint_ = position;
+    setFocus(Qt::MouseFocusReason);
+    CursorForPosition(position);
+    emit MouseDown(button, position);
+}
+
+void TZebImage::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint position = event->position().toPoint();
+    if (event->buttons() != Qt::NoButton && position != pressPoint_)
+        autoPopup_ = false;
+    switch (drag_) {
+    case TDrag::Selecting: {
+        const int x0 = pressPoint_.x(), y0 = pressPoint_.y();
+        const int dx = position.x() - x0;
+        const int dy = position.y() - y0;
+        const int h = width() > 0 ? int(qint64(height()) * dx / width()) : 0;
+        // The box keeps the control's aspect ratio; it grows down when the
+        // mouse is below the press point on the side the width grows to.
+        const int bottom = ((dx >= 0) == (dy >= 0)) ? y0 + h : y0 - h;
+        TPictureView::TSelection selection;
+        selection.left = int(x0 - view_.OffsetX());
+        selection.top = int(y0 - view_.OffsetY());
+        selection.right = int(position.x() - view_.OffsetX());
+        selection.bottom = int(bottom - view_.OffsetY());
+        view_.SetSelection(selection);
+        update();
+        break;
+    }
+    case TDrag::Moving: {
+        TPictureView::TSelection selection = view_.Selection();
+        const QPoint delta = position - lastPoint_;
+        selection.left += delta.x();
+        selection.right += delta.x();
+        selection.top += delta.y();
+        selection.bottom += delta.y();
+        view_.SetSelection(selection);
+        update();
+        break;
+    }
+    case TDrag::Panning: {
+        const QPoint delta = position - lastPoint_;
+        view_.Pan(delta.x(), delta.y());
+        repaint();
+        break;
+    }
+    case TDrag::None:
+        break;
+    }
+    lastPoint_ = position;
+    CursorForPosition(position);
+    emit MouseMove(position);
+}
+
+void TZebImage::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint position = event->position().toPoint();
+    drag_ = TDrag::None;
+    if (view_.Selection().IsNone())
+        timer_->stop();
+    CursorForPosition(position);
+    // A right click that did not move opens the popup menu.
+    if (event->button() == Qt::RightButton && autoPopup_ && popupMenu_)
+        popupMenu_->popup(mapToGlobal(position));
+}
+
+void TZebImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (PicW() != 0 && PicH() != 0) {
+        view_.Fit(size());
+        update();
+    }
+    emit DblClick();
+}
+
+void TZebImage::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() == 1 && view_.KeyPress(text.front(), size())) {
+        timer_->stop();
+        repaint();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
