@@ -125,8 +125,9 @@ TEST_F(UpdateTest, AnEditThatSwapsAlienForPredatorTouchesOnlyThoseRows) {
     fx.ui.calls.clear();
 
     EditRecord(second, QStringLiteral("Title"), QStringLiteral("Predator"));
-    // PREDATOR inserted, ALIEN edited (still in the first record): two rows, two beeps.
-    EXPECT_EQ(fx.Beeps(), 2);
+    // PREDATOR inserted, ALIEN edited (still in the first record): two rows,
+    // one beep for the record.
+    EXPECT_EQ(fx.Beeps(), 1);
     EXPECT_EQ(fx.StoredIndex(), (TWordRecords{{"ALIEN", {first}}, {"NOSTROMO", {first}}, {"PREDATOR", {second}}}));
 
     fx.ui.calls.clear();
@@ -199,7 +200,7 @@ TEST_F(UpdateTest, DelayedRowsAreWrittenWhenSwitchedBackOrFlushed) {
     EXPECT_EQ(fx.Beeps(), 0);
     EXPECT_EQ(fx.StoredIndex().count("PREDATOR"), 0u);
     indexer->Update().SetDelayedWrites(false);
-    EXPECT_EQ(fx.Beeps(), 1);
+    EXPECT_EQ(fx.Beeps(), 0); // not a record update of the user's
     EXPECT_EQ(fx.StoredIndex().at("PREDATOR"), std::set<int>{predator});
 
     indexer->Update().SetDelayedWrites(true);
@@ -290,7 +291,7 @@ TEST_F(UpdateTest, ADamagedRowIsReportedAndKeptAsItWas) {
     EXPECT_EQ(CodeOf([&] { link.ReadRecord(); }), EQuelvan::InconsistentBlobSize);
 }
 
-TEST_F(UpdateTest, AnIndexErrorBeforeAnEditDoesNotStopTheEdit) {
+TEST_F(UpdateTest, AMissingPropertiesRowBeforeAnEditIsBuiltAnewByThePost) {
     const int alien = fx.AddRecord({{QStringLiteral("Title"), QStringLiteral("Alien")}});
     // Lose the properties row: the engine cannot know its settings.
     TrbWordsADSLink& link = indexer->WordsLink();
@@ -302,10 +303,12 @@ TEST_F(UpdateTest, AnIndexErrorBeforeAnEditDoesNotStopTheEdit) {
     ASSERT_TRUE(fx.catalogue.FindKey({alien}));
     fx.catalogue.Edit(); // no error here
     fx.catalogue.FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("Predator"));
-    EXPECT_EQ(CodeOf([&] { fx.catalogue.Post(); }), EQuelvan::PropertiesNotFound);
+    // Like a damaged words table, the index is built anew.
+    EXPECT_EQ(CodeOf([&] { fx.catalogue.Post(); }), 0);
     EXPECT_EQ(fx.catalogue.FieldByName(QStringLiteral("Title")).AsString(), QStringLiteral("Predator"));
     EXPECT_EQ(fx.catalogue.State(), TAdsTable::TState::Browse);
     fx.catalogue.SetIndexName(saved);
+    EXPECT_EQ(fx.StoredIndex(), (TWordRecords{{"PREDATOR", {alien}}}));
 }
 
 TEST_F(UpdateTest, ACapturedDeleteClearsTheRecordsBits) {
@@ -341,15 +344,31 @@ TEST_F(UpdateTest, StopWordsOfTheBuildStayOutOfUpdates) {
     EXPECT_EQ(stored.at("ZEBRA"), std::set<int>{zebra});
 }
 
-TEST_F(UpdateTest, ARefreshNeverFailsButTheNextPostReports) {
-    fx.AddRecord({{QStringLiteral("Title"), QStringLiteral("Alien")}});
-    ASSERT_TRUE(indexer->WordsLink().FindWord(TrbWordsLink::PropertiesWord(), 0));
-    indexer->TableFTS().Delete();
+TEST_F(UpdateTest, AMissingPropertiesRowIsBuiltAnewBySearchPostOrStart) {
+    const int alien = fx.AddRecord({{QStringLiteral("Title"), QStringLiteral("Alien")}});
+    auto loseProperties = [&] {
+        ASSERT_TRUE(indexer->WordsLink().FindWord(TrbWordsLink::PropertiesWord(), 0));
+        indexer->TableFTS().Delete();
+    };
+    // A refresh never fails; the next post builds the index anew.
+    loseProperties();
     EXPECT_EQ(CodeOf([&] { indexer->Refresh(); }), 0);
     fx.catalogue.Insert();
     fx.catalogue.FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("Predator"));
-    EXPECT_EQ(CodeOf([&] { fx.catalogue.Post(); }), EQuelvan::PropertiesNotFound);
+    EXPECT_EQ(CodeOf([&] { fx.catalogue.Post(); }), 0);
+    const int predator = fx.catalogue.FieldByName(QStringLiteral("FTSNo")).AsInteger();
     EXPECT_EQ(fx.catalogue.TotalRecordCount(), 2);
+    EXPECT_EQ(fx.StoredIndex(), (TWordRecords{{"ALIEN", {alien}}, {"PREDATOR", {predator}}}));
+
+    // A search does the same.
+    loseProperties();
+    EXPECT_EQ(indexer->Search(QStringLiteral("predator"), nullptr), 1);
+
+    // And so does the start.
+    loseProperties();
+    Restart();
+    EXPECT_EQ(indexer->Search(QStringLiteral("alien"), nullptr), 1);
+    EXPECT_EQ(fx.StoredIndex(), (TWordRecords{{"ALIEN", {alien}}, {"PREDATOR", {predator}}}));
 }
 
 TEST_F(UpdateTest, TheIndexSurvivesARestart) {
