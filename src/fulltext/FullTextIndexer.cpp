@@ -131,6 +131,7 @@ template <typename TStep> auto TFullTextIndexer::RebuildingOnMissingProperties(T
             throw;
     }
     FTSCreateNew();
+    ++rebuilds_;
     return step();
 }
 
@@ -234,12 +235,17 @@ void TFullTextIndexer::CaptureOldText() {
 
 void TFullTextIndexer::ApplyRecord() {
     rowsPosted_ = false;
+    const int rebuildsBefore = rebuilds_;
     try {
         RebuildingOnMissingProperties([this] { update_.ApplyRecord(); });
     } catch (...) {
         deferred_.reset();
         throw;
     }
+    // A build after the post holds the record's stored text: an error of
+    // collecting its old words no longer matters.
+    if (rebuilds_ != rebuildsBefore)
+        deferred_.reset();
     if (rowsPosted_)
         ui_.Beep();
     if (deferred_) {

@@ -143,4 +143,6 @@ private:
     std::optional<EMovarixError> deferred_;
     // Set by every row the update engine posts: one beep per record update.
     bool rowsPosted_ = false;
+    // Builds run because the properties row was missing.
+    int rebuilds_ = 0;
 };

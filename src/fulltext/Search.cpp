@@ -283,7 +283,10 @@ public:
     bool Found(int i, QByteArrayView word, const QList<int>* entered) const {
         if (word == QByteArrayView(query_[i]))
             return true;
-        return entered && entered->contains(i + 1) && (expanded_[size_t(i)] || word.size() <= fieldSize_);
+        // A plain word counts through its entry only when neither side was
+        // cut (the entry may be a word OnPreviewWord put in its place).
+        return entered && entered->contains(i + 1) &&
+               (expanded_[size_t(i)] || (word.size() <= fieldSize_ && query_[i].size() <= fieldSize_));
     }
     // Whether the word may count as any query word (false: it counts as none).
     bool Possible(QByteArrayView word) const {

@@ -561,7 +561,8 @@ TEST(ExactnessRegression, ARecordOfManyWordsIsOneUpdateWithOneBeep) {
     const int many = live.Add(QStringLiteral("Many"), words.join(QLatin1Char(' ')));
     EXPECT_EQ(live.fx.Beeps(), 1);
     live.fx.ui.calls.clear();
-    live.Edit(many, QStringLiteral("NotesFilm"), words.mid(1500).join(QLatin1Char(' ')));
+    // Half the words go (their rows are deleted), one comes.
+    live.Edit(many, QStringLiteral("NotesFilm"), words.mid(1500).join(QLatin1Char(' ')) + QStringLiteral(" Predator"));
     EXPECT_EQ(live.fx.Beeps(), 1);
     EXPECT_TRUE(live.fx.StoredIndex() == live.fx.Reference());
 }
