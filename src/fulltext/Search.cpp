@@ -182,8 +182,16 @@ public:
                 case TFieldType::Memo:
                 case TFieldType::Image:
                 case TFieldType::Binary:
-                    folded_ = field.BytesOf(value);
-                    TrbWordParser::FoldInPlace(folded_);
+                    // Text held as a string (the Char fields, most notes)
+                    // is converted and folded in one pass into the reused
+                    // buffer; other values as the field gives their bytes.
+                    if (field.DataType() != TFieldType::Image && field.DataType() != TFieldType::Binary &&
+                        value.typeId() == QMetaType::QString) {
+                        TrbWordParser::FoldUnicodeInto(value.toString(), folded_);
+                    } else {
+                        folded_ = field.BytesOf(value);
+                        TrbWordParser::FoldInPlace(folded_);
+                    }
                     TrbWordParser::SplitInto(folded_, delims_, words_);
                     break;
                 case TFieldType::Raw:

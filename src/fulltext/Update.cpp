@@ -341,10 +341,11 @@ void TrbUpdate::LoadRow(const QByteArray& word, TrbCache::TRecord& record) {
     TrbBitRecord::Decompress(stored, record.bits);
 }
 
-void TrbUpdate::WriteWord(const QByteArray& word, TrbCache::TRecord& record) {
+void TrbUpdate::WriteWord(const QByteArray& word, TrbCache::TRecord& record, TRowKnown known) {
     const QByteArray stored = TrbCache::StoredForm(record);
     try {
-        if (wordsLink_->FindWord(word, currentSegment_)) {
+        if (known == TRowKnown::Current ||
+            (known == TRowKnown::Unknown && wordsLink_->FindWord(word, currentSegment_))) {
             wordsLink_->Edit();
         } else {
             wordsLink_->Insert();
@@ -407,7 +408,11 @@ void TrbUpdate::ChangeWordBit(const QByteArray& word, bool set) {
         return;
     }
     try {
-        WriteWord(word, record);
+        // A row looked up just now need not be looked up again: the link is
+        // still on it (or it is known to be missing).
+        const TRowKnown known =
+            !found.isNew ? TRowKnown::Unknown : rowFound ? TRowKnown::Current : TRowKnown::Missing;
+        WriteWord(word, record, known);
     } catch (...) {
         // Kept as unwritten, the change is written by a later flush.
         record.unwritten = true;

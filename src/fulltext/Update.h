@@ -114,8 +114,11 @@ private:
     void EnsureBits(int bits);
     void DropMarkedWords();
     void EnterOmitWords();
+    // What the caller knows of the word's row in the current segment: the
+    // words link is on it, it does not exist, or nothing (look it up).
+    enum class TRowKnown { Unknown, Current, Missing };
     // Writes one word's working record to its row of the current segment.
-    void WriteWord(const QByteArray& word, TrbCache::TRecord& record);
+    void WriteWord(const QByteArray& word, TrbCache::TRecord& record, TRowKnown known = TRowKnown::Unknown);
     void LoadRow(const QByteArray& word, TrbCache::TRecord& record);
 
     TrbCache* cache_ = nullptr;
