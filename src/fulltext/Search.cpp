@@ -150,25 +150,6 @@ public:
         return !link_.Eof() && link_.IndexValue() == number;
     }
 
-    // Whether the reader can walk every record in one scan of the table
-    // (ScanRecords); otherwise Locate is the only way.
-    bool CanScan() const { return Direct(); }
-    // Between Begin and End: calls `onRecord` with the number of every record
-    // in number order, each made the one ForEachField reads, until it
-    // answers false. One query for the whole walk.
-    void ScanRecords(const std::function<bool(int number)>& onRecord) {
-        struct TStop {};
-        try {
-            ads_->Table().ScanFields(tag_, columns_, [&](qint64, const std::vector<QVariant>& values) {
-                values_ = values;
-                if (!onRecord(number_->IntegerOf(values_.front())))
-                    throw TStop{};
-            });
-        } catch (const TStop&) {
-            // The walk was ended early.
-        }
-    }
-
     // Outside a batch: positions the catalogue on the record in its current
     // order and view.
     bool Navigate(int number) {
@@ -858,53 +839,6 @@ void TrbSearch::CandidateCheck(const QByteArray& text, TSearchLogic logic, TrbBi
                                anyChar_, oneChar_);
     SetState(state_ | TrbEngineState::Verifying);
     reader_->Begin();
-    // Many candidates: one walk over the table in number order costs less
-    // than a seek and a read per candidate. The outcome is the same record
-    // for record (the records the walk does not meet no longer exist).
-    const bool scan = reader_->CanScan() && !(options_ & soNavReverse) && rangeBits_ > 0 &&
-                      qint64(positions.size()) * 100 >= qint64(rangeBits_) * scanPercent_;
-    if (scan) {
-        try {
-            TrbBitSet candidates(rangeBits_);
-            for (int position : positions)
-                candidates.Set(position);
-            int stop = -1; // the first candidate left unchecked
-            reader_->ScanRecords([&](int number) {
-                const qint64 position = qint64(number) - minIndex_;
-                if (position < 0 || position >= rangeBits_ || !candidates.Test(int(position)))
-                    return true;
-                if (Stopped()) {
-                    stop = int(position);
-                    return false;
-                }
-                candidates.Clear(int(position)); // met: it exists
-                const bool pass = Passes(logic, matcher);
-                if (logic == slNot) {
-                    if (!pass)
-                        result.Set(int(position));
-                } else if (!pass) {
-                    result.Clear(int(position));
-                }
-                Tick();
-                return true;
-            });
-            // Candidates the walk did not meet no longer exist (for not they
-            // stay clear); after a stop, none of the rest counts.
-            for (int p = candidates.First(); p >= 0; p = p + 1 < candidates.Size() ? candidates.Next(p + 1) : -1)
-                if (logic != slNot)
-                    result.Clear(p);
-            if (stop >= 0)
-                for (int p = stop; p < rangeBits_; ++p)
-                    result.Clear(p);
-        } catch (...) {
-            reader_->End();
-            SetState(state_ & ~TrbEngineState::Verifying);
-            throw;
-        }
-        reader_->End();
-        SetState(state_ & ~TrbEngineState::Verifying);
-        return;
-    }
     size_t index = 0;
     try {
         for (; index < positions.size(); ++index) {

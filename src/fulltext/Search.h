@@ -29,7 +29,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -130,11 +129,6 @@ public:
     // A plain query word these rules refuse is treated like a short word: not
     // looked up in the index, but required in the record text by the check.
     void SetOnAcceptWord(TAcceptWord handler) { onAcceptWord_ = std::move(handler); }
-    // The share of the record range (percent) from which the candidate check
-    // reads the catalogue in one walk instead of one seek per candidate
-    // (0: always walk; above 100: never). Both give the same result.
-    int CheckScanPercent() const { return scanPercent_; }
-    void SetCheckScanPercent(int percent) { scanPercent_ = std::max(0, percent); }
 
     // --- running -----------------------------------------------------------
     // Runs the query SearchFor() (synchronous). Errors: EQuelvan 30489,
@@ -257,7 +251,6 @@ private:
     int timeLimit_ = 0;
     TRankMode rankMode_ = rmNone;
     int rankLimit_ = 8000;
-    int scanPercent_ = 20;
     TPreviewWord onPreviewWord_;
     TRankWord onRankWord_;
     TOnSearch onSearch_;

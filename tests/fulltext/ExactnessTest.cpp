@@ -434,40 +434,6 @@ TEST(ExactnessTest, EveryLogicFindsWhatAPlainScanOfTheTextFinds) {
     compareAll("after a rebuild");
 }
 
-// The check reads many candidates in one walk over the catalogue and few by
-// a seek each: both ways give the same result on the same data, for every
-// logic, with deleted records among the candidates.
-TEST(ExactnessTest, TheCheckByOneWalkEqualsTheCheckBySeeks) {
-    TLiveCatalogue live;
-    live.fx.AddGeneratedRecords(300, 12);
-    live.indexer.BuildIndex(TFullTextIndexer::ProgramSegmentSize);
-    std::mt19937 random(5);
-    for (int i = 0; i < 30; ++i) {
-        const int number = 1 + int(random() % 300);
-        if (live.Seek(number))
-            live.Delete(number);
-    }
-    for (int i = 0; i < 20; ++i) {
-        const int number = 1 + int(random() % 300);
-        if (live.Seek(number))
-            live.Edit(number, QStringLiteral("Title"), RandomText(random, 3));
-    }
-    const char* const queries[] = {"alien", "alien predator", "night river", "m*", "*er", "blade runner",
-                                   "matrix nr3", "comedy drama", "x of the", "meyer"};
-    TrbSearch& search = live.indexer.SearchEngine();
-    int walked = 0;
-    for (const char* query : queries)
-        for (TrbSearchLogic logic : {slAnd, slOr, slNot, slPhrase, slNear, slLike}) {
-            search.SetCheckScanPercent(0);
-            const std::set<int> byWalk = live.Search(QString::fromUtf8(query), logic);
-            search.SetCheckScanPercent(1000);
-            const std::set<int> bySeeks = live.Search(QString::fromUtf8(query), logic);
-            EXPECT_EQ(byWalk, bySeeks) << query << " logic " << int(logic);
-            walked += byWalk.empty() ? 0 : 1;
-        }
-    EXPECT_GT(walked, 20);
-}
-
 // ------------------------------------------------------------ regressions
 
 // Rows are ordered by their folded word: a prefix scan must not stop at the
