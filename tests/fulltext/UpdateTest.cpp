@@ -291,6 +291,49 @@ TEST_F(UpdateTest, ADamagedRowIsReportedAndKeptAsItWas) {
     EXPECT_EQ(CodeOf([&] { link.ReadRecord(); }), EQuelvan::InconsistentBlobSize);
 }
 
+// A record's words go into the index together or not at all: a row that
+// cannot be read part-way leaves none of the record's other rows written.
+TEST_F(UpdateTest, ARecordUpdateThatFailsPartWayWritesNothing) {
+    fx.catalogue.BeginTransaction();
+    for (int i = 0; i < 300; ++i)
+        fx.AddRecord({{QStringLiteral("Title"), i % 3 ? QStringLiteral("Matrix") : QStringLiteral("Alien")}});
+    fx.catalogue.Commit();
+    indexer->BuildIndex(segmentSize);
+    const TWordRecords before = fx.StoredIndex();
+    TrbWordsADSLink& link = indexer->WordsLink();
+    ASSERT_TRUE(link.FindWord("MATRIX", 0));
+    ASSERT_GT(link.Size(), 28); // the record goes on in the blob
+    TAdsTable& words = indexer->TableFTS();
+    const QByteArray intact = words.FieldByName(QStringLiteral("rbBlob")).AsBytes();
+    const QByteArray damaged = intact.chopped(1);
+    words.Edit();
+    words.FieldByName(QStringLiteral("rbBlob")).SetAsBytes(damaged);
+    words.Post();
+
+    // ZEBRA and YAK come before MATRIX in the text and are written first.
+    fx.catalogue.Insert();
+    fx.catalogue.FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("Zebra Yak Matrix"));
+    EXPECT_EQ(CodeOf([&] { fx.catalogue.Post(); }), EQuelvan::InconsistentBlobSize);
+    EXPECT_FALSE(link.FindWord("ZEBRA"));
+    EXPECT_FALSE(link.FindWord("YAK"));
+    ASSERT_TRUE(link.FindWord("MATRIX", 0));
+    EXPECT_EQ(words.FieldByName(QStringLiteral("rbBlob")).AsBytes(), damaged);
+
+    // Mended, the retry of the same step writes all of it.
+    const int zebra = fx.catalogue.FieldByName(QStringLiteral("FTSNo")).AsInteger();
+    words.Edit();
+    words.FieldByName(QStringLiteral("rbBlob")).SetAsBytes(intact);
+    words.Post();
+    indexer->Reset();
+    indexer->PrepareInsert();
+    indexer->ApplyRecord();
+    TWordRecords expected = before;
+    expected["ZEBRA"] = {zebra};
+    expected["YAK"] = {zebra};
+    expected["MATRIX"].insert(zebra);
+    EXPECT_EQ(fx.StoredIndex(), expected);
+}
+
 TEST_F(UpdateTest, AMissingPropertiesRowBeforeAnEditIsBuiltAnewByThePost) {
     const int alien = fx.AddRecord({{QStringLiteral("Title"), QStringLiteral("Alien")}});
     // Lose the properties row: the engine cannot know its settings.
