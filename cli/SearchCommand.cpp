@@ -34,19 +34,29 @@ int CmdSearch(TCliContext& context) {
     const QString near = args.Take(QStringLiteral("--near"));
     const bool narrow = args.TakeFlag(QStringLiteral("--narrow"));
     const bool widen = args.TakeFlag(QStringLiteral("--widen"));
+    // Narrowing and widening combine with the result of an earlier search,
+    // and each run of this tool is a new process without one.
+    if (narrow || widen)
+        throw EUsage(QStringLiteral("--narrow and --widen need an earlier result in the same process; "
+                                    "search with all the words at once instead"));
+    const TrbSearchLogic searchLogic = logic.isEmpty() ? slAnd : LogicOf(logic);
+    int nearWords = 0;
+    if (!near.isEmpty()) {
+        bool ok = false;
+        nearWords = near.toInt(&ok);
+        if (!ok || nearWords <= 0)
+            throw EUsage(QStringLiteral("--near needs a number of words greater than 0"));
+        if (searchLogic != slNear)
+            throw EUsage(QStringLiteral("--near goes with --logic near only"));
+    }
     const QStringList rest = args.Rest();
     if (rest.size() != 1)
         throw EUsage(QStringLiteral("search needs one query"));
     TCliSession cli(context, true);
     TrbSearch& search = cli.indexer->SearchEngine();
-    if (!logic.isEmpty())
-        search.SetSearchLogic(LogicOf(logic));
-    if (!near.isEmpty())
-        search.SetNearWord(near.toInt());
-    if (narrow)
-        search.SetSearchMode(TrbSearch::smNarrow);
-    if (widen)
-        search.SetSearchMode(TrbSearch::smWiden);
+    search.SetSearchLogic(searchLogic);
+    if (nearWords > 0)
+        search.SetNearWord(nearWords);
 
     TAdsTable& table = cli.Table();
     try {

@@ -154,27 +154,37 @@ TCompiler::TToken TCompiler::ExpectWord() {
 }
 
 void TCompiler::Factor() {
-    bool plainWord = false;
     if (Peek().kind == tkLike) {
         const TToken op = Take();
         onlyWords_ = false;
         const TToken word = ExpectWord();
         code_->EmitText(TCompile::opPush, word.text, word.position);
         code_->Emit(TCompile::opLike, op.position);
-    } else {
-        plainWord = Primary();
-    }
-    if (Peek().kind != tkNear)
+        if (Peek().kind == tkNear)
+            Fail(EQuelvan::MissingString, Peek().position);
         return;
-    const TToken op = Take();
-    onlyWords_ = false;
-    if (!plainWord)
-        Fail(EQuelvan::MissingString, op.position);
-    const TToken word = ExpectWord();
-    code_->EmitText(TCompile::opPush, word.text, word.position);
-    code_->Emit(TCompile::opNear, op.position);
-    if (Peek().kind == tkNear)
-        Fail(EQuelvan::MissingString, Peek().position);
+    }
+    if (Peek().kind != tkWord) {
+        Primary();
+        if (Peek().kind == tkNear)
+            Fail(EQuelvan::MissingString, Peek().position);
+        return;
+    }
+    // A word, or a chain "a near b near c": the chain's words are one operand
+    // that must occur within the near window together.
+    const TToken first = Take();
+    QByteArray words = first.text;
+    int nearPosition = 0;
+    while (Peek().kind == tkNear) {
+        const TToken op = Take();
+        onlyWords_ = false;
+        if (nearPosition == 0)
+            nearPosition = op.position;
+        words += ' ' + ExpectWord().text;
+    }
+    code_->EmitText(TCompile::opPush, words, first.position);
+    if (nearPosition != 0)
+        code_->Emit(TCompile::opNear, nearPosition);
 }
 
 bool TCompiler::Primary() {
@@ -319,9 +329,9 @@ void TLike::Execute(TExecutor& executor, const QByteArray&) const {
 }
 
 void TNear::Execute(TExecutor& executor, const QByteArray&) const {
-    TExpressionEntry b = executor.Stack().Pop();
-    TExpressionEntry a = executor.Stack().Pop();
-    executor.Stack().Push(executor.Evaluate(a.text + ' ' + b.text, slNear));
+    // The operand holds every word of the chain, blank separated.
+    TExpressionEntry words = executor.Stack().Pop();
+    executor.Stack().Push(executor.Evaluate(words.text, slNear));
 }
 
 // --- TExecutor ---------------------------------------------------------------

@@ -8,7 +8,7 @@
 // Grammar, loosest binding first:
 //   expression := term { ("and" | "or") term }        equal precedence, left to right
 //   term       := "not" factor | factor
-//   factor     := "like" word | primary [ "near" word ]   ("near" only after a plain word)
+//   factor     := "like" word | word { "near" word } | primary   ("near" only after a plain word)
 //   primary    := quoted phrase | "(" expression ")" | word
 // A keyword is recognised without regard to case when it stands as a whole
 // item followed by the end, a blank or "(". Words are runs of up to 256
@@ -17,6 +17,8 @@
 // Operation list layout (bytes, at most MaxSize including the end mark):
 //   opPush, opPhrase   op, length (2 bytes, little-endian), the folded text
 //   opAnd, opOr, opNot, opLike, opNear, opGroup, opEnd   op alone
+// A near chain "a near b near c" compiles to one opPush of its words joined
+// by blanks, then one opNear, which evaluates them together.
 // opGroup follows the operations of a parenthesised expression; it changes
 // nothing in the evaluation.
 

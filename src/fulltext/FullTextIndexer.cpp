@@ -46,6 +46,7 @@ TFullTextIndexer::TFullTextIndexer(TAdsTable& catalogue, const QString& programF
     update_.SetTextLink(&updateText_);
     update_.SetWordsLink(&updateWords_);
     update_.Parser().SetOnAcceptWord([this](const QByteArray& word) { return AcceptWord(word); });
+    search_.SetOnAcceptWord([this](const QByteArray& word) { return AcceptWord(word); });
     // The search reads through the update engine's links; the match table
     // "FTSMatch.adt" takes up to 500 matches.
     search_.SetTextLink(&updateText_);
@@ -56,8 +57,8 @@ TFullTextIndexer::TFullTextIndexer(TAdsTable& catalogue, const QString& programF
     matchMaker_.SetSearcher(&search_);
     matchMaker_.SetFieldNames(TrbMatchMaker::ProgramFieldNames());
     matchMaker_.SetMatchLimit(500);
-    // Every row the update engine posts beeps.
-    updateWords_.SetAfterPost([this] { ui_.Beep(); });
+    // A record update that posted rows beeps once (ApplyRecord).
+    updateWords_.SetAfterPost([this] { rowsPosted_ = true; });
 }
 
 TFullTextIndexer::~TFullTextIndexer() {
@@ -104,7 +105,34 @@ void TFullTextIndexer::OpenAtStart() {
         if (error.Code() != EQuelvan::InvalidWordsDataSet || !catalogue_.Active())
             throw;
         FTSCreateNew();
+        return;
     }
+    if (catalogue_.Active() && !HasProperties())
+        FTSCreateNew();
+}
+
+bool TFullTextIndexer::HasProperties() {
+    try {
+        const TrbIndexProperties properties = updateWords_.ReadProperties();
+        // What the engines accept as a block a build wrote.
+        return properties.segmentSize >= 0 && properties.segmentSize % 16 == 0 && !properties.fieldNames.isEmpty();
+    } catch (const EQuelvan& error) {
+        if (error.Code() == EQuelvan::PropertiesNotFound)
+            return false;
+        throw;
+    }
+}
+
+template <typename TStep> auto TFullTextIndexer::RebuildingOnMissingProperties(TStep step) {
+    try {
+        return step();
+    } catch (const EQuelvan& error) {
+        if (error.Code() != EQuelvan::PropertiesNotFound || !catalogue_.Active() || !IsOpen() || HasProperties())
+            throw;
+    }
+    FTSCreateNew();
+    ++rebuilds_;
+    return step();
 }
 
 QList<TFullTextIndexer::TWordRow> TFullTextIndexer::WordRows(const QByteArray& word) {
@@ -206,12 +234,20 @@ void TFullTextIndexer::CaptureOldText() {
 }
 
 void TFullTextIndexer::ApplyRecord() {
+    rowsPosted_ = false;
+    const int rebuildsBefore = rebuilds_;
     try {
-        update_.ApplyRecord();
+        RebuildingOnMissingProperties([this] { update_.ApplyRecord(); });
     } catch (...) {
         deferred_.reset();
         throw;
     }
+    // A build after the post holds the record's stored text: an error of
+    // collecting its old words no longer matters.
+    if (rebuilds_ != rebuildsBefore)
+        deferred_.reset();
+    if (rowsPosted_)
+        ui_.Beep();
     if (deferred_) {
         const EMovarixError error = *deferred_;
         deferred_.reset();
@@ -244,8 +280,10 @@ int TFullTextIndexer::Search(const QString& text, qint64* elapsedMs) {
     if (!IsOpen())
         return 0;
     search_.SetSearchFor(text);
-    search_.ResetSearch();
-    search_.Search();
+    RebuildingOnMissingProperties([this] {
+        search_.ResetSearch();
+        search_.Search();
+    });
     if (elapsedMs)
         *elapsedMs = search_.Elapsed();
     return search_.Count();

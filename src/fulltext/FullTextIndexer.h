@@ -53,8 +53,8 @@ public:
 
     // At start: builds the index when the catalogue has records and the words
     // table is missing, then opens the words table when it exists. A words
-    // table that cannot be opened as one (damaged, foreign columns) is
-    // derived data: it is built anew.
+    // table that cannot be opened as one (damaged, foreign columns, no
+    // properties row a build wrote) is derived data: it is built anew.
     void OpenAtStart();
     // At close: writes and empties the cache, closes the words table.
     void Close();
@@ -117,6 +117,11 @@ public:
 private:
     bool AcceptWord(const QByteArray& word);
     void OpenWordsTable();
+    // Whether the open words table has a properties row a build wrote.
+    bool HasProperties();
+    // Runs `step`; when it fails because the properties row is missing or
+    // damaged, builds the index anew (like a damaged table) and runs it again.
+    template <typename TStep> auto RebuildingOnMissingProperties(TStep step);
 
     TAdsTable& catalogue_;
     QString folder_;
@@ -136,4 +141,8 @@ private:
     TrbEngineListener* buildListener_ = nullptr;
     // An error of CaptureOldText, reported after the record is applied.
     std::optional<EMovarixError> deferred_;
+    // Set by every row the update engine posts: one beep per record update.
+    bool rowsPosted_ = false;
+    // Builds run because the properties row was missing.
+    int rebuilds_ = 0;
 };

@@ -182,8 +182,16 @@ public:
                 case TFieldType::Memo:
                 case TFieldType::Image:
                 case TFieldType::Binary:
-                    folded_ = field.BytesOf(value);
-                    TrbWordParser::FoldInPlace(folded_);
+                    // Text held as a string (the Char fields, most notes)
+                    // is converted and folded in one pass into the reused
+                    // buffer; other values as the field gives their bytes.
+                    if (field.DataType() != TFieldType::Image && field.DataType() != TFieldType::Binary &&
+                        value.typeId() == QMetaType::QString) {
+                        TrbWordParser::FoldUnicodeInto(value.toString(), folded_);
+                    } else {
+                        folded_ = field.BytesOf(value);
+                        TrbWordParser::FoldInPlace(folded_);
+                    }
                     TrbWordParser::SplitInto(folded_, delims_, words_);
                     break;
                 case TFieldType::Raw:
@@ -242,16 +250,25 @@ private:
 };
 
 // Tells which query words a record word counts as in the candidate check:
-// query word i when the word's first WordFieldSize bytes were entered for it
-// (so wildcard and like expansions count), or when it equals query word i.
+// query word i when it equals query word i, or when it was entered for it.
+// Index words are cut to WordFieldSize bytes, so for a query word that was
+// expanded (a wildcard pattern, a like word, any word of an international
+// search) a record word counts by its first WordFieldSize bytes; a plain
+// query word is looked up as itself and a longer record word cut to the same
+// bytes is a different word.
 // A record word whose first byte and length fit no entered word and no query
 // word counts as none without a hash look-up: most words of a record are
 // turned away so.
 class TrbSearch::TWordMatcher {
 public:
-    TWordMatcher(const QList<QByteArray>& query, const QHash<QByteArray, QList<int>>& local, int fieldSize)
+    // expandedAll: every query word was expanded (like, international);
+    // otherwise those holding a wildcard character were.
+    TWordMatcher(const QList<QByteArray>& query, const QHash<QByteArray, QList<int>>& local, int fieldSize,
+                 bool expandedAll, char anyChar, char oneChar)
         : query_(query), local_(local), fieldSize_(fieldSize) {
         usable_ = fieldSize_ > 0;
+        for (const QByteArray& word : query)
+            expanded_.push_back(expandedAll || word.contains(anyChar) || word.contains(oneChar));
         for (auto it = local.constBegin(); it != local.constEnd() && usable_; ++it)
             Mark(it.key());
         for (const QByteArray& word : query)
@@ -272,7 +289,12 @@ public:
     }
     // Whether the word counts as query word i; `entered` from Entered(word).
     bool Found(int i, QByteArrayView word, const QList<int>* entered) const {
-        return (entered && entered->contains(i + 1)) || word == QByteArrayView(query_[i]);
+        if (word == QByteArrayView(query_[i]))
+            return true;
+        // A plain word counts through its entry only when neither side was
+        // cut (the entry may be a word OnPreviewWord put in its place).
+        return entered && entered->contains(i + 1) &&
+               (expanded_[size_t(i)] || (word.size() <= fieldSize_ && query_[i].size() <= fieldSize_));
     }
     // Whether the word may count as any query word (false: it counts as none).
     bool Possible(QByteArrayView word) const {
@@ -297,6 +319,7 @@ private:
     const QList<QByteArray>& query_;
     const QHash<QByteArray, QList<int>>& local_;
     int fieldSize_;
+    std::vector<bool> expanded_; // by query word
     bool usable_ = true;
     std::array<std::uint64_t, 256> lengths_{}; // by first byte: one bit per length
 };
@@ -445,7 +468,7 @@ void TrbSearch::Search() {
     rankTable_.clear();
     reader_ = std::make_unique<TRecordReader>(*textLink_, indexDelims_);
 
-    const QByteArray text = TAnsi::FromUnicode(searchFor_);
+    const QByteArray text = QueryBytes(searchFor_);
     if (logic_ == slExpression || logic_ == slSmart) {
         RunExpression(text, logic_ == slSmart);
     } else {
@@ -489,6 +512,21 @@ void TrbSearch::RunExpression(const QByteArray& text, bool smart) {
         return; // nothing but blanks: no result
     TExecutor executor(*this);
     result_ = executor.Execute(code);
+}
+
+QByteArray TrbSearch::QueryBytes(const QString& text) const {
+    // The index never holds such a character (the build reads it as "?", a
+    // delimiter of the program's word rules), so it separates words here too.
+    // A blank when it is a delimiter: the expression language reads it as
+    // one as well.
+    char delimiter = ' ';
+    if (!queryDelims_.Contains(' '))
+        for (int b = 1; b < 256; ++b)
+            if (queryDelims_.Contains(static_cast<unsigned char>(b))) {
+                delimiter = char(b);
+                break;
+            }
+    return TAnsi::FromUnicode(text.normalized(QString::NormalizationForm_C), delimiter);
 }
 
 QList<QByteArray> TrbSearch::SplitQuery(const QByteArray& folded, bool) const {
@@ -537,6 +575,7 @@ void TrbSearch::RunWordList(const QByteArray& text, TSearchLogic logic, TrbBitSe
                             QHash<QByteArray, QList<int>>& local) {
     const QList<QByteArray> words = SplitQuery(TrbWordParser::Fold(text), false);
     const int fieldSize = wordsLink_->WordFieldSize();
+    lookedUp_.assign(size_t(words.size()), false);
     int number = 0;
     for (QByteArray word : words) {
         if (Stopped())
@@ -548,13 +587,19 @@ void TrbSearch::RunWordList(const QByteArray& text, TSearchLogic logic, TrbBitSe
         if (word.isEmpty())
             continue;
         const bool hasAny = word.contains(anyChar_);
+        const bool wild = hasAny || word.contains(oneChar_);
         if (logic != slLike &&
             ((word.size() < properties_.minWordLen && !hasAny) || properties_.omitList.contains(word)))
             continue;
+        // A word the index refuses has no row whatever the records hold: like
+        // a short word it is left to the check.
+        if (logic != slLike && !wild && onAcceptWord_ && !onAcceptWord_(word))
+            continue;
         used = true;
+        lookedUp_[size_t(number - 1)] = true;
         if (logic == slLike)
             LikeWord(word, number, result, local);
-        else if (hasAny || word.contains(oneChar_) || international_)
+        else if (wild || international_)
             WildWord(word, number, logic, result, local);
         else
             ExactWord(word, number, logic, result, local);
@@ -669,11 +714,17 @@ void TrbSearch::WildWord(const QByteArray& word, int number, TSearchLogic logic,
         wordsLink_->First();
     else
         wordsLink_->FindPrefix(prefix);
+    // The rows are ordered by their internationally folded word (É beside
+    // E, Ü beside U), so the scan ends at the first row whose folded word no
+    // longer begins with the folded prefix: rows spelt differently but
+    // folding the same lie in between and are each matched on their own.
+    const QByteArray stopPrefix = FoldWith(reverse ? QByteArrayView(reversePrefix) : QByteArrayView(prefix), intl);
     while (!wordsLink_->Eof() && !Stopped()) {
         const QByteArray rowWord = wordsLink_->Word();
-        const QByteArray key = international_ ? FoldWith(rowWord, intl) : rowWord;
-        if (reverse ? !Reversed(key).startsWith(reversePrefix) : !key.startsWith(prefix))
+        const QByteArray foldedRow = FoldWith(rowWord, intl);
+        if (reverse ? !Reversed(foldedRow).startsWith(stopPrefix) : !foldedRow.startsWith(stopPrefix))
             break;
+        const QByteArray& key = international_ ? foldedRow : rowWord;
         if (rowWord != TrbWordsLink::PropertiesWord() &&
             TrbSearchWildCard::Matches(key, pattern, anyChar_, oneChar_)) {
             std::shared_ptr<TrbBitSet> set;
@@ -784,7 +835,8 @@ void TrbSearch::CandidateCheck(const QByteArray& text, TSearchLogic logic, TrbBi
     if (options_ & soNavReverse)
         std::reverse(positions.begin(), positions.end());
 
-    const TWordMatcher matcher(query, local, wordsLink_->WordFieldSize());
+    const TWordMatcher matcher(query, local, wordsLink_->WordFieldSize(), logic == slLike || international_,
+                               anyChar_, oneChar_);
     SetState(state_ | TrbEngineState::Verifying);
     reader_->Begin();
     size_t index = 0;
@@ -828,13 +880,17 @@ bool TrbSearch::Passes(TSearchLogic logic, const TWordMatcher& matcher) {
     const int n = matcher.Size();
     switch (logic) {
     case slOr:
+    case slNot:
+        // Any word that was looked up decides (not: the record holds one, so
+        // it is no match). A word left out of the look-up (short, omitted,
+        // refused) took no part in the candidates and takes none here.
         return reader_->ForEachField([&](const TWords& words) {
             for (QByteArrayView word : words) {
                 if (!matcher.Possible(word))
                     continue;
                 const QList<int>* entered = matcher.Entered(word);
                 for (int i = 0; i < n; ++i)
-                    if (matcher.Found(i, word, entered))
+                    if (LookedUp(i) && matcher.Found(i, word, entered))
                         return true;
             }
             return false;

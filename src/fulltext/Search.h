@@ -56,6 +56,9 @@ public:
     using TOnTimeout = std::function<bool()>;
     // Replaces the query tokenizer (as the word parser's handler).
     using TParseWord = std::function<QByteArray(QByteArrayView& rest)>;
+    // The index's acceptance rules for a word (folded, cut to the word field
+    // size): false for a word the index never holds.
+    using TAcceptWord = std::function<bool(const QByteArray& word)>;
 
     // One index word that took part in the last search.
     struct TSearchWord {
@@ -123,6 +126,9 @@ public:
     void SetOnSearch(TOnSearch handler) { onSearch_ = std::move(handler); }
     void SetOnTimeout(TOnTimeout handler) { onTimeout_ = std::move(handler); }
     void SetOnParseWord(TParseWord handler) { onParseWord_ = std::move(handler); }
+    // A plain query word these rules refuse is treated like a short word: not
+    // looked up in the index, but required in the record text by the check.
+    void SetOnAcceptWord(TAcceptWord handler) { onAcceptWord_ = std::move(handler); }
 
     // --- running -----------------------------------------------------------
     // Runs the query SearchFor() (synchronous). Errors: EQuelvan 30489,
@@ -208,9 +214,16 @@ private:
     const TrbBitSet* WordSet(const QByteArray& word);
     void EnterSearchWord(const QByteArray& word, int number, int records, QHash<QByteArray, QList<int>>& local);
     QList<QByteArray> SplitQuery(const QByteArray& text, bool forCheck) const;
+    // The query text as index bytes: composed (a decomposed umlaut is one
+    // character), characters Windows-1252 cannot hold turned into a query
+    // delimiter, never into a wildcard.
+    QByteArray QueryBytes(const QString& text) const;
     void CandidateCheck(const QByteArray& text, TSearchLogic logic, TrbBitSet& result,
                         const QHash<QByteArray, QList<int>>& local);
     bool Passes(TSearchLogic logic, const TWordMatcher& matcher);
+    // Whether query word i (0-based) of the list being checked was looked up
+    // (a list split by a parse handler may differ: every word counts then).
+    bool LookedUp(int i) const { return size_t(i) >= lookedUp_.size() || lookedUp_[size_t(i)]; }
     bool LocateRecord(int number);
     void Tick();
     void CheckTime();
@@ -243,6 +256,7 @@ private:
     TOnSearch onSearch_;
     TOnTimeout onTimeout_;
     TParseWord onParseWord_;
+    TAcceptWord onAcceptWord_;
 
     // Index settings read from the properties row.
     bool propertiesLoaded_ = false;
@@ -267,6 +281,9 @@ private:
     QList<QByteArray> notFound_;
     QList<QByteArray> queryWords_;
     int queryWordCount_ = 0; // numbering across one word list
+    // By query word of the word list being evaluated: whether it was looked
+    // up in the index (false: short, omitted or refused, left to the check).
+    std::vector<bool> lookedUp_;
     std::unique_ptr<TrbBitSet> existing_;
     // Whole-range sets of words read from the index (null: no row).
     QHash<QByteArray, std::shared_ptr<TrbBitSet>> wordSets_;

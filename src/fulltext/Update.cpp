@@ -80,6 +80,7 @@ void TrbUpdate::ReadProperties() {
         currentSegment_ = -1;
     }
     segmentSize_ = properties.segmentSize;
+    properties_ = properties;
     textLink_->SetFieldNames(properties.fieldNames);
     if (!properties.indexFieldName.isEmpty())
         textLink_->SetIndexFieldName(properties.indexFieldName);
@@ -101,6 +102,36 @@ void TrbUpdate::EnsureBits(int bits) {
     if (bits > bits_.Size())
         bits_.Resize(bits);
     cache_->SetWorkingBits(bits_.Size());
+}
+
+void TrbUpdate::FixMinIndex(int value) {
+    if (textLink_->MinIndexPinned())
+        return;
+    // The lowest number the catalogue holds now, not a remembered one.
+    textLink_->ResetIndexes();
+    const int lowest = std::min(textLink_->MinIndex(), value);
+    wordsLink_->WriteProperties(properties_, lowest);
+    textLink_->PinMinIndex(lowest);
+}
+
+template <typename TStep> void TrbUpdate::InOneTransaction(TStep step) {
+    const QHash<QByteArray, int> wordSetBefore = wordSet_;
+    wordsLink_->BeginWrites();
+    try {
+        step();
+        wordsLink_->EndWrites(true);
+    } catch (...) {
+        try {
+            wordsLink_->EndWrites(false);
+        } catch (...) {
+            // The rollback of a failed commit: the table keeps its old rows.
+        }
+        // Cached rows may hold changes the rollback undid.
+        cache_->Clear();
+        currentSegment_ = -1;
+        wordSet_ = wordSetBefore;
+        throw;
+    }
 }
 
 void TrbUpdate::LocateRecord() {
@@ -143,6 +174,7 @@ void TrbUpdate::PrepareInsert() {
 void TrbUpdate::CaptureCurrentWords() {
     BeginStep();
     try {
+        FixMinIndex(textLink_->IndexValue());
         LocateRecord();
         DropMarkedWords();
         textLink_->ProcessRecord(parser_, [this](const QByteArray& word) {
@@ -170,54 +202,47 @@ void TrbUpdate::CaptureDelete() {
 
 void TrbUpdate::ApplyRecord() {
     BeginStep();
-    // On failure the phase and the marks stay, so that a retry after Reset()
-    // finishes the same step.
     try {
-        LocateRecord();
-        SwitchSegment();
-        if (phase_ == TPhase::OldTextCaptured)
-            phase_ = TPhase::ApplyingEdit;
-        if (phase_ != TPhase::ApplyingEdit)
-            DropMarkedWords();
-        const TPhase phase = phase_;
-        textLink_->ProcessRecord(parser_, [this, phase](const QByteArray& word) {
-            if (phase != TPhase::ApplyingEdit && phase != TPhase::InsertPending)
-                return;
-            auto it = wordSet_.find(word);
-            if (it != wordSet_.end()) {
-                if (phase == TPhase::ApplyingEdit && it.value() != MarkNone)
-                    it.value() = MarkNew; // in the old text and in the new one: no change
-                return;
-            }
-            wordSet_.insert(word, MarkNew);
-            try {
-                ChangeWordBit(word, true);
-            } catch (...) {
-                wordSet_.remove(word);
-                throw;
-            }
-        });
-        if (phase_ == TPhase::ApplyingEdit) {
-            QList<QByteArray> gone;
-            for (auto it = wordSet_.cbegin(); it != wordSet_.cend(); ++it)
-                if (it.value() == MarkOld)
-                    gone << it.key();
-            for (const QByteArray& word : gone) {
-                wordSet_.remove(word);
-                try {
-                    ChangeWordBit(word, false);
-                } catch (...) {
-                    wordSet_.insert(word, MarkOld);
-                    throw;
-                }
-            }
-        }
+        InOneTransaction([this] { ApplyRecordWords(); });
     } catch (...) {
         EndStep();
         throw;
     }
     phase_ = TPhase::Idle;
     EndStep();
+}
+
+void TrbUpdate::ApplyRecordWords() {
+    FixMinIndex(textLink_->IndexValue());
+    LocateRecord();
+    SwitchSegment();
+    if (phase_ == TPhase::OldTextCaptured)
+        phase_ = TPhase::ApplyingEdit;
+    if (phase_ != TPhase::ApplyingEdit)
+        DropMarkedWords();
+    const TPhase phase = phase_;
+    textLink_->ProcessRecord(parser_, [this, phase](const QByteArray& word) {
+        if (phase != TPhase::ApplyingEdit && phase != TPhase::InsertPending)
+            return;
+        auto it = wordSet_.find(word);
+        if (it != wordSet_.end()) {
+            if (phase == TPhase::ApplyingEdit && it.value() != MarkNone)
+                it.value() = MarkNew; // in the old text and in the new one: no change
+            return;
+        }
+        wordSet_.insert(word, MarkNew);
+        ChangeWordBit(word, true);
+    });
+    if (phase_ == TPhase::ApplyingEdit) {
+        QList<QByteArray> gone;
+        for (auto it = wordSet_.cbegin(); it != wordSet_.cend(); ++it)
+            if (it.value() == MarkOld)
+                gone << it.key();
+        for (const QByteArray& word : gone) {
+            wordSet_.remove(word);
+            ChangeWordBit(word, false);
+        }
+    }
 }
 
 void TrbUpdate::ApplyDelete() {
@@ -230,15 +255,17 @@ void TrbUpdate::ApplyDelete() {
         // index fixed it when it was built.
         if (recordValue_ == textLink_->MinIndex() && !textLink_->MinIndexPinned())
             EQuelvan::Raise(EQuelvan::DictionaryInvalidated);
-        SwitchSegment();
-        QList<QByteArray> gone;
-        for (auto it = wordSet_.cbegin(); it != wordSet_.cend(); ++it)
-            if (it.value() == MarkOld)
-                gone << it.key();
-        for (const QByteArray& word : gone) {
-            wordSet_.remove(word);
-            ChangeWordBit(word, false);
-        }
+        InOneTransaction([this] {
+            SwitchSegment();
+            QList<QByteArray> gone;
+            for (auto it = wordSet_.cbegin(); it != wordSet_.cend(); ++it)
+                if (it.value() == MarkOld)
+                    gone << it.key();
+            for (const QByteArray& word : gone) {
+                wordSet_.remove(word);
+                ChangeWordBit(word, false);
+            }
+        });
     } catch (...) {
         EndStep();
         throw;
@@ -314,10 +341,11 @@ void TrbUpdate::LoadRow(const QByteArray& word, TrbCache::TRecord& record) {
     TrbBitRecord::Decompress(stored, record.bits);
 }
 
-void TrbUpdate::WriteWord(const QByteArray& word, TrbCache::TRecord& record) {
+void TrbUpdate::WriteWord(const QByteArray& word, TrbCache::TRecord& record, TRowKnown known) {
     const QByteArray stored = TrbCache::StoredForm(record);
     try {
-        if (wordsLink_->FindWord(word, currentSegment_)) {
+        if (known == TRowKnown::Current ||
+            (known == TRowKnown::Unknown && wordsLink_->FindWord(word, currentSegment_))) {
             wordsLink_->Edit();
         } else {
             wordsLink_->Insert();
@@ -380,7 +408,11 @@ void TrbUpdate::ChangeWordBit(const QByteArray& word, bool set) {
         return;
     }
     try {
-        WriteWord(word, record);
+        // A row looked up just now need not be looked up again: the link is
+        // still on it (or it is known to be missing).
+        const TRowKnown known =
+            !found.isNew ? TRowKnown::Unknown : rowFound ? TRowKnown::Current : TRowKnown::Missing;
+        WriteWord(word, record, known);
     } catch (...) {
         // Kept as unwritten, the change is written by a later flush.
         record.unwritten = true;

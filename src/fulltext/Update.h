@@ -13,11 +13,22 @@
 // idle -> old-text-captured (CaptureOldText) -> applying-edit -> idle
 // (ApplyRecord); delete-captured (CaptureDelete) -> idle (ApplyDelete).
 //
+// The lowest record number (positions are numbers minus it) is fixed in the
+// properties row the first time a record is indexed, if the build did not
+// fix it (a build over an empty catalogue): deleting the lowest record later
+// must not shift every position.
+//
+// All rows one step changes are written in one transaction of the words
+// table: the index changes all or nothing for the record. A failed step
+// rolls back, forgets the cached rows and keeps the word set as it was
+// before the step, so that the retry after Reset() does the whole step again.
+//
 // Word set marks: 0 = stop word, 1 = word of the old text not yet seen in the
 // new one, 2 = word of the new text already handled.
 
 #include "fulltext/BitSet.h"
 #include "fulltext/Cache.h"
+#include "fulltext/PropertiesBlock.h"
 #include "fulltext/WordParser.h"
 
 #include <QByteArray>
@@ -89,6 +100,13 @@ private:
     void BeginStep();
     void EndStep();
     void ReadProperties();
+    // Fixes the lowest record number in the properties row when the index
+    // has none yet (see the class comment).
+    void FixMinIndex(int value);
+    // The words of ApplyRecord(), inside its transaction.
+    void ApplyRecordWords();
+    // Runs `step` inside one write transaction of the words table.
+    template <typename TStep> void InOneTransaction(TStep step);
     // Segment and bit of the current catalogue record.
     void LocateRecord();
     // Writes out and empties the cache when the record's segment is not the cached one.
@@ -96,8 +114,11 @@ private:
     void EnsureBits(int bits);
     void DropMarkedWords();
     void EnterOmitWords();
+    // What the caller knows of the word's row in the current segment: the
+    // words link is on it, it does not exist, or nothing (look it up).
+    enum class TRowKnown { Unknown, Current, Missing };
     // Writes one word's working record to its row of the current segment.
-    void WriteWord(const QByteArray& word, TrbCache::TRecord& record);
+    void WriteWord(const QByteArray& word, TrbCache::TRecord& record, TRowKnown known = TRowKnown::Unknown);
     void LoadRow(const QByteArray& word, TrbCache::TRecord& record);
 
     TrbCache* cache_ = nullptr;
@@ -110,6 +131,7 @@ private:
     TPhase phase_ = TPhase::Idle;
     QHash<QByteArray, int> wordSet_;
 
+    TrbIndexProperties properties_; // as read from the properties row
     int segmentSize_ = 0; // 0: not segmented
     TrbBitSet bits_;
     int currentSegment_ = -1; // the segment the cached records belong to

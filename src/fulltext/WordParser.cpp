@@ -29,6 +29,30 @@ void TrbWordParser::FoldInPlace(QByteArray& text) {
         ch = static_cast<char>(fold[static_cast<unsigned char>(ch)]);
 }
 
+void TrbWordParser::FoldUnicodeInto(QStringView text, QByteArray& out) {
+    const unsigned char* fold = TAnsi::PlainFoldTable();
+    out.resize(text.size()); // at most one byte per unit; keeps the capacity
+    char* dst = out.data();
+    const char16_t* src = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = src[i];
+        unsigned char byte;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            byte = static_cast<unsigned char>(c);
+        } else {
+            // A character beyond the basic plane is one "?", as FromUnicode
+            // makes it.
+            if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(src[i + 1]))
+                ++i;
+            byte = TAnsi::ByteOf(c);
+        }
+        dst[n++] = static_cast<char>(fold[byte]);
+    }
+    out.resize(n);
+}
+
 QByteArray TrbWordParser::Fold(QByteArrayView text) {
     QByteArray out = text.toByteArray();
     FoldInPlace(out);

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QStringView>
 
 #include <functional>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     // Upper-cases through the plain ANSI folding table.
     static QByteArray Fold(QByteArrayView text);
     static void FoldInPlace(QByteArray& text);
+    // Fold(TAnsi::FromUnicode(text)) written into `out` in one pass, reusing
+    // its storage (the candidate check folds every field of every candidate
+    // this way, without an allocation per field).
+    static void FoldUnicodeInto(QStringView text, QByteArray& out);
 
     // The built-in splitter over folded text. After the last word, trailing
     // delimiters yield one empty word (which the word step refuses).

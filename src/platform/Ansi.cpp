@@ -77,6 +77,10 @@ unsigned char TAnsi::ByteOf(char16_t ch) {
 }
 
 QByteArray TAnsi::FromUnicode(const QString& text) {
+    return FromUnicode(text, '?');
+}
+
+QByteArray TAnsi::FromUnicode(const QString& text, char unmappable) {
     // At most one byte per UTF-16 unit: written in place, cut to size at the end.
     const qsizetype size = text.size();
     if (size == 0)
@@ -109,7 +113,10 @@ QByteArray TAnsi::FromUnicode(const QString& text) {
         // A character beyond the basic plane is one "?", not two.
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(src[i + 1]))
             ++i;
-        dst[n++] = static_cast<char>(ByteOf(c));
+        // Every character that reaches here is at or above 0x80 and outside
+        // Latin-1's upper half, so "?" from ByteOf means it has no byte.
+        const unsigned char byte = ByteOf(c);
+        dst[n++] = byte == '?' ? unmappable : static_cast<char>(byte);
     }
     out.truncate(n);
     return out;

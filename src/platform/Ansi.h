@@ -10,6 +10,10 @@
 class TAnsi {
 public:
     static QByteArray FromUnicode(const QString& text);
+    // The same, with `unmappable` in place of every character Windows-1252
+    // has no byte for (the search turns such characters into a delimiter
+    // rather than "?", its one-character wildcard).
+    static QByteArray FromUnicode(const QString& text, char unmappable);
     // FromUnicode(QString::fromUtf8(utf8)), byte for byte, without the
     // detour through UTF-16 for the common text (ASCII and two-byte
     // sequences); anything else takes the detour.

@@ -176,4 +176,34 @@ TEST(FulltextCli, UsageErrors) {
         EXPECT_EQ(RunCli(folder, args).exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
 }
 
+// A search in a new process has no earlier result to narrow or widen, and a
+// near window belongs to the near logic: refused with a message, not run
+// with a silent default.
+TEST(FulltextCli, SearchRefusesOptionsItCannotHonour) {
+    if (!CliPresent())
+        GTEST_SKIP() << "movarix-cli is not built: " << MOVARIX_CLI;
+    TTempFolder folder;
+    ASSERT_EQ(RunCli(folder, {"init"}).exitCode, 0);
+    ASSERT_EQ(RunCli(folder, {"add", "--kind", "film", "Title=Blade Runner"}).exitCode, 0);
+    const struct {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {{"search", "--narrow", "blade"}, "--narrow and --widen"},
+        {{"search", "--widen", "blade"}, "--narrow and --widen"},
+        {{"search", "--logic", "near", "--near", "blade runner"}, "--near needs a number"},
+        {{"search", "--logic", "near", "--near", "0", "blade runner"}, "--near needs a number"},
+        {{"search", "--near", "3", "blade runner"}, "--near goes with --logic near"},
+        {{"search", "--logic", "and", "--near", "3", "blade runner"}, "--near goes with --logic near"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = RunCli(folder, c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
+    }
+    const TRun near = RunCli(folder, {"search", "--logic", "near", "--near", "2", "blade runner"});
+    EXPECT_EQ(near.exitCode, 0) << near.err.toStdString();
+    EXPECT_TRUE(near.out.endsWith(QStringLiteral("1 Treffer\n"))) << near.out.toStdString();
+}
+
 } // namespace

@@ -64,14 +64,15 @@ TEST_F(SessionIndexTest, TheRecordRulesKeepTheIndexCurrent) {
     EXPECT_EQ(Rows("ALIEN"), QStringList{"0:0-1/2"});
     EXPECT_EQ(Rows("NOSTROMO"), QStringList{"0:1-1/1"});
 
-    // Edit the first record: ALIEN loses it, PREDATOR is new. Two rows written.
+    // Edit the first record: ALIEN loses it, PREDATOR is new. Two rows
+    // written, one beep for the record.
     Table().SetIndexName(QStringLiteral("FTSNo"));
     Table().First();
     ui.calls.clear();
     Table().Edit();
     Table().FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("Predator"));
     Table().Post();
-    EXPECT_EQ(Beeps(), 2);
+    EXPECT_EQ(Beeps(), 1);
     EXPECT_EQ(Rows("ALIEN"), QStringList{"0:1-1/1"});
     EXPECT_EQ(Rows("PREDATOR"), QStringList{"0:0-0/1"});
 

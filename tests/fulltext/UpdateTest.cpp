@@ -125,8 +125,9 @@ TEST_F(UpdateTest, AnEditThatSwapsAlienForPredatorTouchesOnlyThoseRows) {
     fx.ui.calls.clear();
 
     EditRecord(second, QStringLiteral("Title"), QStringLiteral("Predator"));
-    // PREDATOR inserted, ALIEN edited (still in the first record): two rows, two beeps.
-    EXPECT_EQ(fx.Beeps(), 2);
+    // PREDATOR inserted, ALIEN edited (still in the first record): two rows,
+    // one beep for the record.
+    EXPECT_EQ(fx.Beeps(), 1);
     EXPECT_EQ(fx.StoredIndex(), (TWordRecords{{"ALIEN", {first}}, {"NOSTROMO", {first}}, {"PREDATOR", {second}}}));
 
     fx.ui.calls.clear();
@@ -199,7 +200,7 @@ TEST_F(UpdateTest, DelayedRowsAreWrittenWhenSwitchedBackOrFlushed) {
     EXPECT_EQ(fx.Beeps(), 0);
     EXPECT_EQ(fx.StoredIndex().count("PREDATOR"), 0u);
     indexer->Update().SetDelayedWrites(false);
-    EXPECT_EQ(fx.Beeps(), 1);
+    EXPECT_EQ(fx.Beeps(), 0); // not a record update of the user's
     EXPECT_EQ(fx.StoredIndex().at("PREDATOR"), std::set<int>{predator});
 
     indexer->Update().SetDelayedWrites(true);
@@ -290,7 +291,50 @@ TEST_F(UpdateTest, ADamagedRowIsReportedAndKeptAsItWas) {
     EXPECT_EQ(CodeOf([&] { link.ReadRecord(); }), EQuelvan::InconsistentBlobSize);
 }
 
-TEST_F(UpdateTest, AnIndexErrorBeforeAnEditDoesNotStopTheEdit) {
+// A record's words go into the index together or not at all: a row that
+// cannot be read part-way leaves none of the record's other rows written.
+TEST_F(UpdateTest, ARecordUpdateThatFailsPartWayWritesNothing) {
+    fx.catalogue.BeginTransaction();
+    for (int i = 0; i < 300; ++i)
+        fx.AddRecord({{QStringLiteral("Title"), i % 3 ? QStringLiteral("Matrix") : QStringLiteral("Alien")}});
+    fx.catalogue.Commit();
+    indexer->BuildIndex(segmentSize);
+    const TWordRecords before = fx.StoredIndex();
+    TrbWordsADSLink& link = indexer->WordsLink();
+    ASSERT_TRUE(link.FindWord("MATRIX", 0));
+    ASSERT_GT(link.Size(), 28); // the record goes on in the blob
+    TAdsTable& words = indexer->TableFTS();
+    const QByteArray intact = words.FieldByName(QStringLiteral("rbBlob")).AsBytes();
+    const QByteArray damaged = intact.chopped(1);
+    words.Edit();
+    words.FieldByName(QStringLiteral("rbBlob")).SetAsBytes(damaged);
+    words.Post();
+
+    // ZEBRA and YAK come before MATRIX in the text and are written first.
+    fx.catalogue.Insert();
+    fx.catalogue.FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("Zebra Yak Matrix"));
+    EXPECT_EQ(CodeOf([&] { fx.catalogue.Post(); }), EQuelvan::InconsistentBlobSize);
+    EXPECT_FALSE(link.FindWord("ZEBRA"));
+    EXPECT_FALSE(link.FindWord("YAK"));
+    ASSERT_TRUE(link.FindWord("MATRIX", 0));
+    EXPECT_EQ(words.FieldByName(QStringLiteral("rbBlob")).AsBytes(), damaged);
+
+    // Mended, the retry of the same step writes all of it.
+    const int zebra = fx.catalogue.FieldByName(QStringLiteral("FTSNo")).AsInteger();
+    words.Edit();
+    words.FieldByName(QStringLiteral("rbBlob")).SetAsBytes(intact);
+    words.Post();
+    indexer->Reset();
+    indexer->PrepareInsert();
+    indexer->ApplyRecord();
+    TWordRecords expected = before;
+    expected["ZEBRA"] = {zebra};
+    expected["YAK"] = {zebra};
+    expected["MATRIX"].insert(zebra);
+    EXPECT_EQ(fx.StoredIndex(), expected);
+}
+
+TEST_F(UpdateTest, AMissingPropertiesRowBeforeAnEditIsBuiltAnewByThePost) {
     const int alien = fx.AddRecord({{QStringLiteral("Title"), QStringLiteral("Alien")}});
     // Lose the properties row: the engine cannot know its settings.
     TrbWordsADSLink& link = indexer->WordsLink();
@@ -302,10 +346,12 @@ TEST_F(UpdateTest, AnIndexErrorBeforeAnEditDoesNotStopTheEdit) {
     ASSERT_TRUE(fx.catalogue.FindKey({alien}));
     fx.catalogue.Edit(); // no error here
     fx.catalogue.FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("Predator"));
-    EXPECT_EQ(CodeOf([&] { fx.catalogue.Post(); }), EQuelvan::PropertiesNotFound);
+    // Like a damaged words table, the index is built anew.
+    EXPECT_EQ(CodeOf([&] { fx.catalogue.Post(); }), 0);
     EXPECT_EQ(fx.catalogue.FieldByName(QStringLiteral("Title")).AsString(), QStringLiteral("Predator"));
     EXPECT_EQ(fx.catalogue.State(), TAdsTable::TState::Browse);
     fx.catalogue.SetIndexName(saved);
+    EXPECT_EQ(fx.StoredIndex(), (TWordRecords{{"PREDATOR", {alien}}}));
 }
 
 TEST_F(UpdateTest, ACapturedDeleteClearsTheRecordsBits) {
@@ -341,15 +387,31 @@ TEST_F(UpdateTest, StopWordsOfTheBuildStayOutOfUpdates) {
     EXPECT_EQ(stored.at("ZEBRA"), std::set<int>{zebra});
 }
 
-TEST_F(UpdateTest, ARefreshNeverFailsButTheNextPostReports) {
-    fx.AddRecord({{QStringLiteral("Title"), QStringLiteral("Alien")}});
-    ASSERT_TRUE(indexer->WordsLink().FindWord(TrbWordsLink::PropertiesWord(), 0));
-    indexer->TableFTS().Delete();
+TEST_F(UpdateTest, AMissingPropertiesRowIsBuiltAnewBySearchPostOrStart) {
+    const int alien = fx.AddRecord({{QStringLiteral("Title"), QStringLiteral("Alien")}});
+    auto loseProperties = [&] {
+        ASSERT_TRUE(indexer->WordsLink().FindWord(TrbWordsLink::PropertiesWord(), 0));
+        indexer->TableFTS().Delete();
+    };
+    // A refresh never fails; the next post builds the index anew.
+    loseProperties();
     EXPECT_EQ(CodeOf([&] { indexer->Refresh(); }), 0);
     fx.catalogue.Insert();
     fx.catalogue.FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("Predator"));
-    EXPECT_EQ(CodeOf([&] { fx.catalogue.Post(); }), EQuelvan::PropertiesNotFound);
+    EXPECT_EQ(CodeOf([&] { fx.catalogue.Post(); }), 0);
+    const int predator = fx.catalogue.FieldByName(QStringLiteral("FTSNo")).AsInteger();
     EXPECT_EQ(fx.catalogue.TotalRecordCount(), 2);
+    EXPECT_EQ(fx.StoredIndex(), (TWordRecords{{"ALIEN", {alien}}, {"PREDATOR", {predator}}}));
+
+    // A search does the same.
+    loseProperties();
+    EXPECT_EQ(indexer->Search(QStringLiteral("predator"), nullptr), 1);
+
+    // And so does the start.
+    loseProperties();
+    Restart();
+    EXPECT_EQ(indexer->Search(QStringLiteral("alien"), nullptr), 1);
+    EXPECT_EQ(fx.StoredIndex(), (TWordRecords{{"ALIEN", {alien}}, {"PREDATOR", {predator}}}));
 }
 
 TEST_F(UpdateTest, TheIndexSurvivesARestart) {

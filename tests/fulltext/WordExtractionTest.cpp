@@ -217,6 +217,24 @@ TEST(WordParser, SplitIntoListsTheNonEmptyWordsOfSplit) {
     }
 }
 
+// The check's one-pass conversion gives the bytes of the two-step one, for
+// every kind of UTF-16 unit, with a buffer that shrinks and grows between
+// texts.
+TEST(WordParser, FoldUnicodeIntoEqualsConvertingThenFolding) {
+    std::mt19937 random(99);
+    const char16_t pool[] = {u'a', u'Z', u' ', u'-', u'?', u'\0', u'\x1F', u'\x7F', 0x80, 0x9F, 0xA0, 0xDF, 0xE4,
+                             0xF7, 0xFF, 0x20AC, 0x0161, 0x0178, 0x2013, 0x0416, 0x4E1C, 0xD83D, 0xDE00, 0xFFFD};
+    QByteArray buffer;
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int length = int(random() % (round % 10 == 0 ? 300 : 12));
+        for (int i = 0; i < length; ++i)
+            text += QChar(pool[random() % std::size(pool)]);
+        TrbWordParser::FoldUnicodeInto(text, buffer);
+        ASSERT_EQ(buffer, TrbWordParser::Fold(TAnsi::FromUnicode(text))) << round;
+    }
+}
+
 TEST(WordParser, HighMarkerSplitsUmlautWords) {
     TrbWordParser parser;
     parser.SetWordDelims(QByteArray(" >>>"));

@@ -79,6 +79,25 @@ TEST(AnsiTest, FastPathsGiveTheBytesOfTheSlowPathAtEveryOffset) {
     EXPECT_TRUE(TAnsi::FromUnicode(QString()).isEmpty());
 }
 
+// The search's conversion: only characters without a byte take the chosen
+// replacement; a "?" typed as such stays "?".
+TEST(AnsiTest, UnmappableCharactersTakeTheChosenByte) {
+    const struct {
+        const char16_t* text;
+        const char* bytes;
+    } cases[] = {
+        {u"Müller", "M\xFCller"},
+        {u"Москва", "      "},
+        {u"a?b", "a?b"},
+        {u"€ and Ω", "\x80 and  "},
+        {u"x\U0001F600y", "x y"}, // one replacement for a surrogate pair
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TAnsi::FromUnicode(QString::fromUtf16(c.text), ' '), QByteArray(c.bytes))
+            << QString::fromUtf16(c.text).toStdString();
+    EXPECT_EQ(TAnsi::FromUnicode(QStringLiteral("Ω?")), QByteArray("??"));
+}
+
 TEST(AnsiTest, FoldingTablesUpperCaseAndFoldAccents) {
     const unsigned char* plain = TAnsi::PlainFoldTable();
     const unsigned char* international = TAnsi::InternationalFoldTable();
