@@ -94,7 +94,7 @@ const TCliCommand kCommands[] = {
      &CmdDemo},
     {"search",
      "search [--kind film|music|data] [--logic and|or|phrase|near|like|not|expression|smart] [--near N] "
-     "[--narrow|--widen] QUERY",
+     "QUERY",
      "The full-text search. Without --kind it prints the matches (FTSNo and Title) and \"N Treffer\"; with --kind "
      "it does what the search box does for that kind (marks and filter) and prints the filtered records.",
      {{"--kind film|music|data", "search as the window's search box does for this kind"},
@@ -102,9 +102,9 @@ const TCliCommand kCommands[] = {
        "and: all words (default); or: any word; phrase: the words in a row; near: the words close together; "
        "like: sound-alike words; not: none of the words; expression: AND/OR/NOT/NEAR with parentheses; smart: "
        "chosen from the query"},
-      {"--near N", "with --logic near: the most words between two search words"},
-      {"--narrow", "keep only the matches of the previous search that also match this one"},
-      {"--widen", "add this search's matches to those of the previous search"}},
+      {"--near N", "with --logic near only, and required there: the most words between two search words"},
+      {"--narrow, --widen",
+       "refused here: they combine with the previous search's result, which a new process does not have"}},
      "movarix-cli search --logic phrase \"Fritz Lang\"",
      &CmdSearch},
     {"export", "export --format FORMAT --out FILE [options]",
