@@ -7,7 +7,11 @@
 #include "fulltext/WordDelims.h"
 #include "platform/UserInterface.h"
 
+#include "catalogue/CatalogueSession.h"
+#include "store/CreationLock.h"
+
 #include <QFile>
+#include <QThread>
 
 QStringList TFullTextIndexer::IndexedFieldNames() {
     return {QStringLiteral("AgeReleasing"), QStringLiteral("ArtQuality"),   QStringLiteral("Director"),
@@ -95,7 +99,7 @@ void TFullTextIndexer::OpenWordsTable() {
 
 void TFullTextIndexer::OpenAtStart() {
     if (catalogue_.Active() && catalogue_.HasRecords() && !IndexExists())
-        BuildIndex(ProgramSegmentSize);
+        BuildIndexIfMissing(ProgramSegmentSize);
     if (!IndexExists() || IsOpen())
         return;
     try {
@@ -104,7 +108,26 @@ void TFullTextIndexer::OpenAtStart() {
         if (error.Code() != EQuelvan::InvalidWordsDataSet || !catalogue_.Active())
             throw;
         FTSCreateNew();
+        return;
     }
+    if (catalogue_.ReadOnly() || tableFts_.ReadOnly())
+        return;
+    // Another program may be between its post and its index update: give
+    // it a moment before taking the words table for one left behind.
+    for (int wait = 0; wait < 10 && IsBehind(); ++wait)
+        QThread::msleep(100);
+    if (IsBehind())
+        FTSCreateNew();
+}
+
+qint64 TFullTextIndexer::CatalogueChanges() const {
+    return catalogue_.Counter(QLatin1String(TCatalogueSession::ChangeCounter));
+}
+
+bool TFullTextIndexer::IsBehind() const {
+    if (!IsOpen() || !catalogue_.Active())
+        return false;
+    return tableFts_.Counter(QLatin1String(WordsChangeCounter)) != CatalogueChanges();
 }
 
 QList<TFullTextIndexer::TWordRow> TFullTextIndexer::WordRows(const QByteArray& word) {
@@ -146,6 +169,7 @@ void TFullTextIndexer::Close() {
 }
 
 bool TFullTextIndexer::FTSCreateNew() {
+    TCreationLock creation(WordsTablePath());
     update_.Reset();
     updateWords_.Close();
     const QString path = WordsTablePath();
@@ -177,12 +201,25 @@ void TFullTextIndexer::BuildIndex(int segmentSize) {
     // Changes the update engine still holds go into the old table first.
     update_.Reset();
     updateWords_.Close();
+    // What the build reads of the catalogue includes every change counted
+    // so far; changes posted while it runs are counted after it.
+    const qint64 changes = catalogue_.Active() ? CatalogueChanges() : 0;
     make_.SetSegmentSize(segmentSize);
     // Every segment: a build that stopped early would leave records
     // unsearchable although they plainly contain the words.
     make_.SetLastSegment(TrbMake::MaxLastSegment);
     make_.BuildIndex();
-    if (IndexExists())
+    if (IndexExists()) {
+        OpenWordsTable();
+        tableFts_.SetCounter(QLatin1String(WordsChangeCounter), changes);
+    }
+}
+
+void TFullTextIndexer::BuildIndexIfMissing(int segmentSize) {
+    TCreationLock creation(WordsTablePath());
+    if (!IndexExists())
+        BuildIndex(segmentSize);
+    else if (!IsOpen())
         OpenWordsTable();
 }
 
@@ -207,7 +244,25 @@ void TFullTextIndexer::CaptureOldText() {
 
 void TFullTextIndexer::ApplyRecord() {
     try {
-        update_.ApplyRecord();
+        if (!IsOpen())
+            OpenWordsTable();
+        // Other programs change the same word rows: wait for the words
+        // table's write lock, then work on rows read under it (the cache and
+        // the properties may be older than another program's writes).
+        tableFts_.BeginTransaction();
+        try {
+            update_.Reset();
+            update_.ApplyRecord();
+            if (catalogue_.Active() &&
+                tableFts_.Counter(QLatin1String(WordsChangeCounter)) < CatalogueChanges())
+                tableFts_.AddToCounter(QLatin1String(WordsChangeCounter), 1);
+            tableFts_.Commit();
+        } catch (...) {
+            if (tableFts_.InTransaction())
+                tableFts_.Rollback();
+            update_.Reset(); // the cache may hold rows of the rolled-back writes
+            throw;
+        }
     } catch (...) {
         deferred_.reset();
         throw;

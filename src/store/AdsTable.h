@@ -63,6 +63,13 @@ public:
     enum class TState { Inactive, Browse, Edit, Insert };
     using TEvent = std::function<void(TAdsTable&)>;
 
+    // Error codes callers test.
+    static constexpr int ErrorNotFound = 7008;
+    static constexpr int ErrorNotTable = 7016;
+    static constexpr int ErrorRecordChanged = 7028;
+    // The table lies where it cannot be written; it can be opened read-only.
+    static constexpr int ErrorReadOnlyMedia = 5077;
+
     explicit TAdsTable(QObject* parent = nullptr);
     ~TAdsTable() override;
 
@@ -94,7 +101,10 @@ public:
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool ReadOnly() const { return readOnly_; }
 
-    // Opens the table (throws EAdsError). Positions on the first record.
+    // Opens the table (throws EAdsError with the cause: missing, permission
+    // denied, not a table file, damaged at page N, read-only). Positions on
+    // the first record. A table on read-only media or in a write-protected
+    // place opens only read-only (ErrorReadOnlyMedia otherwise).
     void Open();
     // Posts nothing: a pending edit or insert is cancelled.
     void Close();
@@ -214,6 +224,19 @@ public:
     void BeginReads();
     void EndReads();
 
+    // Whether some stored record holds exactly this value in the field
+    // (a non-blob field; text compared as stored). Reads every record.
+    bool HasValue(const QString& fieldName, const QVariant& value) const;
+
+    // --- counters kept in the table file --------------------------------------
+    // Named whole numbers stored with the records (0 until first changed).
+    // A change made from OnPostLocked belongs to the post's transaction: it
+    // is committed with the record or not at all; elsewhere it is a write of
+    // its own (or part of the explicit transaction).
+    qint64 Counter(const QString& name) const;
+    void AddToCounter(const QString& name, qint64 delta);
+    void SetCounter(const QString& name, qint64 value);
+
     // --- changing records ----------------------------------------------------
     TState State() const { return state_; }
     void Insert();
@@ -247,6 +270,13 @@ public:
     void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const { return controlsDisabled_ > 0; }
+
+    // Runs inside the write transaction of every Post, after the table's
+    // write lock is taken and before the record is written: values it sets
+    // in the edit buffer are stored, and what it reads of the table is
+    // current, since no other program can commit until the post ends. It may
+    // throw to refuse the post; nothing is written then and the state stays.
+    TEvent OnPostLocked;
 
     // Dataset events.
     TEvent BeforeInsert, AfterInsert, BeforeEdit, BeforePost, AfterPost, AfterCancel, BeforeDelete, AfterDelete,
