@@ -58,6 +58,8 @@ QString TSqliteDb::Cause(int rc) {
     case SQLITE_NOTADB:
         return QStringLiteral(" (not a table file)");
     case SQLITE_READONLY:
+        if (rc == SQLITE_READONLY_DBMOVED)
+            return QStringLiteral(" (the table file was moved, deleted or replaced while it was open)");
         return QStringLiteral(" (the file or its folder is read-only)");
     case SQLITE_PERM:
     case SQLITE_AUTH:
