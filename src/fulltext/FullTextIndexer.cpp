@@ -91,6 +91,9 @@ void TFullTextIndexer::SetBuildListener(TrbEngineListener* listener) {
 }
 
 void TFullTextIndexer::OpenWordsTable() {
+    // A catalogue opened only for viewing (read-only media) is searched
+    // through a words table opened the same way.
+    tableFts_.SetReadOnly(catalogue_.Active() && catalogue_.ReadOnly());
     // The update link looks its columns up again: a build reopened the table.
     updateWords_.Close();
     updateWords_.Open();
@@ -98,7 +101,7 @@ void TFullTextIndexer::OpenWordsTable() {
 }
 
 void TFullTextIndexer::OpenAtStart() {
-    if (catalogue_.Active() && catalogue_.HasRecords() && !IndexExists())
+    if (catalogue_.Active() && !catalogue_.ReadOnly() && catalogue_.HasRecords() && !IndexExists())
         BuildIndexIfMissing(ProgramSegmentSize);
     if (!IndexExists() || IsOpen())
         return;
@@ -107,8 +110,17 @@ void TFullTextIndexer::OpenAtStart() {
     } catch (const EQuelvan& error) {
         if (error.Code() != EQuelvan::InvalidWordsDataSet || !catalogue_.Active())
             throw;
-        FTSCreateNew();
-        return;
+        // Another program may be building it just now: once its build is
+        // done the table opens; only a table that still does not is rebuilt.
+        TCreationLock creation(WordsTablePath());
+        try {
+            OpenWordsTable();
+        } catch (const EQuelvan& again) {
+            if (again.Code() != EQuelvan::InvalidWordsDataSet)
+                throw;
+            DeleteAndBuild();
+            return;
+        }
     }
     if (catalogue_.ReadOnly() || tableFts_.ReadOnly())
         return;
@@ -116,8 +128,11 @@ void TFullTextIndexer::OpenAtStart() {
     // it a moment before taking the words table for one left behind.
     for (int wait = 0; wait < 10 && IsBehind(); ++wait)
         QThread::msleep(100);
-    if (IsBehind())
-        FTSCreateNew();
+    if (IsBehind()) {
+        TCreationLock creation(WordsTablePath());
+        if (IsBehind())
+            DeleteAndBuild();
+    }
 }
 
 qint64 TFullTextIndexer::CatalogueChanges() const {
@@ -170,6 +185,10 @@ void TFullTextIndexer::Close() {
 
 bool TFullTextIndexer::FTSCreateNew() {
     TCreationLock creation(WordsTablePath());
+    return DeleteAndBuild();
+}
+
+bool TFullTextIndexer::DeleteAndBuild() {
     update_.Reset();
     updateWords_.Close();
     const QString path = WordsTablePath();

@@ -132,6 +132,8 @@ private:
     bool AcceptWord(const QByteArray& word);
     void OpenWordsTable();
     qint64 CatalogueChanges() const;
+    // FTSCreateNew without taking the creation lock (the caller holds it).
+    bool DeleteAndBuild();
 
     TAdsTable& catalogue_;
     QString folder_;

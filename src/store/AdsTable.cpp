@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@ constexpr int kErrorNoIndex = 5073;
 constexpr int kErrorReadOnly = 5075;
 constexpr int kErrorExclusive = 5076;
 constexpr int kErrorPermission = 5078;
+constexpr int kErrorTableReplaced = 5079;
 constexpr int kFormat = 1;
 
 QString ColumnName(int index) {
@@ -230,6 +232,7 @@ public:
             table_.EndSharedRead();
             table_.db_->Exec("BEGIN IMMEDIATE");
             owns_ = true;
+            table_.RequireSameFile();
         }
     }
     ~TWriteTransaction() {
@@ -424,6 +427,11 @@ void TAdsTable::Open() {
 
     TTableLock lock(path, exclusive_);
     auto db = std::make_unique<TSqliteDb>(path, readOnly_, false, readOnly_ && immutable);
+    struct stat opened {};
+    if (::stat(QFile::encodeName(path).constData(), &opened) == 0) {
+        fileDevice_ = opened.st_dev;
+        fileInode_ = opened.st_ino;
+    }
     bool durable = true;
     std::vector<TFieldDef> defs;
     try {
@@ -1538,6 +1546,20 @@ void TAdsTable::RequireActive() const {
         throw EAdsError(QStringLiteral("Table %1 is not open").arg(tableName_), kErrorState);
 }
 
+void TAdsTable::RequireSameFile() const {
+    // SQLite goes on writing into a table file that was deleted or replaced
+    // while open (in WAL mode it does not notice): those changes would be
+    // lost with the old file. Checked under the write lock, at every write.
+    struct stat now {};
+    const QString path = FullPath();
+    if (::stat(QFile::encodeName(path).constData(), &now) != 0 || now.st_dev != fileDevice_ ||
+        now.st_ino != fileInode_)
+        throw EAdsError(QStringLiteral("Cannot write %1: the table file was moved, deleted or replaced while it was "
+                                       "open; close and open the table again")
+                            .arg(path),
+                        kErrorTableReplaced);
+}
+
 void TAdsTable::RequireWritable() const {
     if (readOnly_)
         throw EAdsError(QStringLiteral("Table %1 is open read-only").arg(tableName_), kErrorReadOnly);
@@ -1834,6 +1856,12 @@ void TAdsTable::BeginTransaction() {
         throw EAdsError(QStringLiteral("A transaction is already active on %1").arg(tableName_), kErrorState);
     EndSharedRead();
     db_->Exec("BEGIN IMMEDIATE");
+    try {
+        RequireSameFile();
+    } catch (...) {
+        db_->Exec("ROLLBACK");
+        throw;
+    }
     transactionDepth_ = 1;
     transactionGeneration_ = 0;
 }

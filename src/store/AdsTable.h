@@ -301,6 +301,8 @@ private:
 
     void RequireActive() const;
     void RequireWritable() const;
+    // Throws when the file at the table's path is no longer the one opened.
+    void RequireSameFile() const;
     void RequireBrowsing(const char* what) const;
     TTag& CurrentTag();
     TTag* FindTag(const QString& name) const;
@@ -359,6 +361,8 @@ private:
     // Statements of ReadFields by field list (owned by db_).
     mutable std::map<std::vector<int>, TFieldsRead> fieldStatements_;
     TTableLock lock_;
+    quint64 fileDevice_ = 0; // identity of the opened X.ADT (see RequireSameFile)
+    quint64 fileInode_ = 0;
     bool hasIndexFile_ = false;
     bool indexFileDamaged_ = false;
     std::vector<TFieldDef> defs_;
