@@ -2,7 +2,9 @@
 // =================
 //
 // A text file of Windows-1252 bytes, each line ended by CR LF (reading also
-// accepts LF and a lone CR). Each line is one of:
+// accepts LF and a lone CR). A file holding text Windows-1252 has no byte for
+// (Cyrillic, CJK, emoji) is written as UTF-8 behind a byte-order mark; reading
+// takes both (see TTextFile). Each line is one of:
 //
 //   [Section]      a section header: "[" after optional blanks, the name up to
 //                  the first "]" (or to the end of the line when "]" is

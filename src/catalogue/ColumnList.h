@@ -3,8 +3,9 @@
 //   field name TAB display width TAB column title [TAB "F"]
 // (the fourth field, "F" = not read-only, appears in the grids' design
 // lists). A column list is one such line per column, in display order, and
-// survives in a column list file ("GridFilm.txt" …): Windows-1252 text, one
-// line per column, used only when the file is larger than 10 bytes.
+// survives in a column list file ("GridFilm.txt" …): Windows-1252 text (UTF-8
+// with a byte-order mark when a title needs more), one line per column, used
+// only when the file is larger than 10 bytes.
 
 #include "catalogue/DvdKind.h"
 

@@ -210,4 +210,29 @@ TEST(MultiProcessTest, AnImportKilledAtAnyMomentLeavesEveryRecordFindable) {
     EXPECT_EQ(Hits(folder, QStringLiteral("kilroy")), records);
 }
 
+TEST(MultiProcessTest, ProgramsWritingSettingsAtOnceKeepEachOthersKeys) {
+    TTempFolder folder;
+    QStringList quoted;
+    for (const QString& arg : CliArgs(folder, {QStringLiteral("set"), QStringLiteral("Main")}))
+        quoted << QLatin1Char('\'') + arg + QLatin1Char('\'');
+    std::vector<std::unique_ptr<QProcess>> loops;
+    for (const char* prefix : {"A", "B", "C"}) {
+        const QString script = QStringLiteral("i=0; while [ $i -lt 20 ]; do i=$((i+1)); '%1' %2 %3$i $i || exit 1; done")
+                                   .arg(QStringLiteral(MOVARIX_CLI), quoted.join(QLatin1Char(' ')),
+                                        QString::fromLatin1(prefix));
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+        loops.push_back(std::move(process));
+    }
+    for (auto& loop : loops) {
+        ASSERT_TRUE(loop->waitForFinished(300000));
+        EXPECT_EQ(loop->exitCode(), 0);
+    }
+    TZebINI settings(QStringLiteral("ZebINI_Prog"), folder.Path());
+    settings.SetINIFileName(folder.File(QStringLiteral("cfg/Talmer-DVD.ini")));
+    QStringList keys;
+    settings.INIReadSection(QStringLiteral("Main"), keys);
+    EXPECT_EQ(keys.size(), 60) << keys.join(QLatin1Char(',')).toStdString();
+}
+
 } // namespace
