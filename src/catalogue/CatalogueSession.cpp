@@ -251,7 +251,9 @@ void TCatalogueSession::StoreLastDiscNumber() {
     if (locked)
         table_.BeginTransaction();
     try {
-        if (lastDiscNumber_ > settings_.INIReadInteger(kMain, QStringLiteral("LastDVDNo"), 1))
+        const bool absent = settings_.INIReadString(kMain, QStringLiteral("LastDVDNo"), QStringLiteral("-")) ==
+                            QLatin1String("-");
+        if (absent || lastDiscNumber_ > settings_.INIReadInteger(kMain, QStringLiteral("LastDVDNo"), 1))
             settings_.INIWriteInteger(kMain, QStringLiteral("LastDVDNo"), lastDiscNumber_);
     } catch (...) {
         if (locked)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -427,6 +428,7 @@ void TAdsTable::Open() {
 
     TTableLock lock(path, exclusive_);
     auto db = std::make_unique<TSqliteDb>(path, readOnly_, false, readOnly_ && immutable);
+    immutable_ = readOnly_ && immutable;
     struct stat opened {};
     if (::stat(QFile::encodeName(path).constData(), &opened) == 0) {
         fileDevice_ = opened.st_dev;
@@ -511,7 +513,11 @@ void TAdsTable::OpenIndexFile() {
         return;
     try {
         TSqliteStmt attach(*db_, "ATTACH DATABASE ? AS idx");
-        attach.Bind(1, indexPath).Exec();
+        // On read-only media the index file is read as the table is (see TSqliteDb).
+        if (immutable_)
+            attach.Bind(1, QString::fromUtf8(QUrl::fromLocalFile(indexPath).toEncoded() + "?immutable=1")).Exec();
+        else
+            attach.Bind(1, indexPath).Exec();
     } catch (const EAdsError&) {
         indexFileDamaged_ = true;
         return;

@@ -361,6 +361,7 @@ private:
     // Statements of ReadFields by field list (owned by db_).
     mutable std::map<std::vector<int>, TFieldsRead> fieldStatements_;
     TTableLock lock_;
+    bool immutable_ = false; // opened read-only on read-only media
     quint64 fileDevice_ = 0; // identity of the opened X.ADT (see RequireSameFile)
     quint64 fileInode_ = 0;
     bool hasIndexFile_ = false;

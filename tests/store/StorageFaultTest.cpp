@@ -171,7 +171,8 @@ TEST(StorageFaultTest, AWriteProtectedFolderOpensReadOnly) {
     ::chmod(QFile::encodeName(folder.Path()).constData(), 0700);
     EXPECT_EQ(child.exitCode(), 0) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("read-only"))) << error.toStdString();
-    EXPECT_EQ(QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed(), QStringLiteral("30"));
+    // Every record, and the index file with its tag.
+    EXPECT_EQ(QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed(), QStringLiteral("30 1 30"));
 }
 
 TEST(StorageFaultTest, TextIsCutByCharactersAndNumbersMustFitTheirField) {

@@ -165,7 +165,8 @@ int RunReadOnly(const QString& folder) {
     }
     table.SetReadOnly(true);
     table.Open();
-    std::printf("%d\n", table.TotalRecordCount());
+    table.SetIndexName(table.HasIndexFile() ? QStringLiteral("ByTitle") : QString());
+    std::printf("%d %d %d\n", table.TotalRecordCount(), table.HasIndexFile() ? 1 : 0, table.RecordCount());
     return 0;
 }
 
