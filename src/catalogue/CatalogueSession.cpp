@@ -223,7 +223,10 @@ void TCatalogueSession::TableDVDPostLocked() {
     const int number = discNo.AsString().toInt(&whole);
     if (whole && number > 0)
         lastDiscNumber_ = number;
-    if (!settings_.INIWriteInteger(kMain, QStringLiteral("LastDVDNo"), lastDiscNumber_))
+    // Automatic numbers count on the stored last number: when it cannot be
+    // written, the next record would get this number again.
+    if (!settings_.INIWriteInteger(kMain, QStringLiteral("LastDVDNo"), lastDiscNumber_) && !gapReuse &&
+        settings_.INIReadBool(kMain, QStringLiteral("DVDNrInc"), false))
         throw EMovarixError(Tr("Die Einstellungsdatei kann nicht geschrieben werden: ") + settings_.FullPath());
     proposedDiscNumber_.clear();
     MakeReferenceUnique();

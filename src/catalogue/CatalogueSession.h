@@ -70,7 +70,8 @@ public:
     void TableDVDAfterScroll();
 
     // Writes the last disc number at close, under the catalogue's write
-    // lock, unless the settings file holds a newer (larger) one.
+    // lock, unless the settings file holds a newer (larger) one: another
+    // program may have handed out numbers since this one last did.
     void StoreLastDiscNumber();
 
     // The counter of the catalogue table that every posted change of a
