@@ -13,6 +13,7 @@
 #include <climits>
 #include <csignal>
 #include <optional>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -402,11 +403,34 @@ TEST_F(ZebINITest, FullDiskLeavesTheExistingFileIntact) {
     EXPECT_EQ(ini.INIReadInteger("Main", "LastDVDNo", 0), 12);
 }
 
+// File permissions do not bind root; a root test takes the rights of the
+// user "nobody" for its file access (the folder and file become nobody's).
+class TFileAccessAsUser {
+public:
+    explicit TFileAccessAsUser(const QStringList& paths) : root_(::geteuid() == 0) {
+        if (!root_)
+            return;
+        for (const QString& path : paths)
+            EXPECT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+        ::setfsgid(kNobody);
+        ::setfsuid(kNobody);
+    }
+    ~TFileAccessAsUser() {
+        if (root_) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool root_;
+};
+
 TEST_F(ZebINITest, ReadOnlyFolderOrUnreadableFileLeavesTheFileIntact) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind root";
     const QByteArray original = "[Main]\r\nLastDVDNo=12\r\n";
     SetFile(original);
+    TFileAccessAsUser user({folder.Path(), Path()});
 
     QFile::setPermissions(folder.Path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(ini.INIWriteInteger("Main", "LastDVDNo", 13));
