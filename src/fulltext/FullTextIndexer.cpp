@@ -91,6 +91,7 @@ void TFullTextIndexer::SetBuildListener(TrbEngineListener* listener) {
 }
 
 void TFullTextIndexer::OpenWordsTable() {
+    wordsStamp_ = -1;
     // A catalogue opened only for viewing (read-only media) is searched
     // through a words table opened the same way.
     tableFts_.SetReadOnly(catalogue_.Active() && catalogue_.ReadOnly());
@@ -266,19 +267,33 @@ void TFullTextIndexer::ApplyRecord() {
         if (!IsOpen())
             OpenWordsTable();
         // Other programs change the same word rows: wait for the words
-        // table's write lock, then work on rows read under it (the cache and
-        // the properties may be older than another program's writes).
-        tableFts_.BeginTransaction();
+        // table's write lock, then work on rows read under it.
         try {
+            tableFts_.BeginTransaction();
+        } catch (const EMovarixError& error) {
+            if (error.Code() != TAdsTable::ErrorTableReplaced)
+                throw;
+            // Another program built the words table anew: take the new one.
             update_.Reset();
+            OpenWordsTable();
+            tableFts_.BeginTransaction();
+        }
+        try {
+            // Cached rows and properties are good only while no other
+            // program has written since this one did.
+            if (tableFts_.ChangeStamp() != wordsStamp_)
+                update_.Reset();
             update_.ApplyRecord();
             if (catalogue_.Active() &&
                 tableFts_.Counter(QLatin1String(WordsChangeCounter)) < CatalogueChanges())
                 tableFts_.AddToCounter(QLatin1String(WordsChangeCounter), 1);
+            const qint64 stamp = tableFts_.ChangeStamp(); // what this commit leaves
             tableFts_.Commit();
+            wordsStamp_ = stamp;
         } catch (...) {
             if (tableFts_.InTransaction())
                 tableFts_.Rollback();
+            wordsStamp_ = -1;
             update_.Reset(); // the cache may hold rows of the rolled-back writes
             throw;
         }

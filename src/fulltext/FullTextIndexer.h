@@ -151,6 +151,10 @@ private:
     TAdsTable tableMatch_;
     TrbMatchMaker matchMaker_;
     TrbEngineListener* buildListener_ = nullptr;
+    // The words table's change stamp after this program's last update; -1
+    // when unknown. Another value at the next update means another program
+    // wrote in between, and the cached rows are dropped.
+    qint64 wordsStamp_ = -1;
     // An error of CaptureOldText, reported after the record is applied.
     std::optional<EMovarixError> deferred_;
 };

@@ -33,7 +33,7 @@ constexpr int kErrorNoIndex = 5073;
 constexpr int kErrorReadOnly = 5075;
 constexpr int kErrorExclusive = 5076;
 constexpr int kErrorPermission = 5078;
-constexpr int kErrorTableReplaced = 5079;
+constexpr int kErrorTableReplaced = TAdsTable::ErrorTableReplaced;
 constexpr int kFormat = 1;
 
 QString ColumnName(int index) {
@@ -1484,6 +1484,16 @@ void TAdsTable::Refresh() {
 }
 
 // ---------------------------------------------------------------- counters
+
+qint64 TAdsTable::ChangeStamp() const {
+    RequireActive();
+    OpenSharedRead();
+    // The generation: every write transaction that changes records advances it.
+    TSqliteStmt& read = db_->Cached("SELECT value FROM main.mvx_meta WHERE key = 'generation'");
+    const qint64 value = read.Step() ? read.Int(0) : 0;
+    read.Reset();
+    return value;
+}
 
 qint64 TAdsTable::Counter(const QString& name) const {
     RequireActive();

@@ -69,6 +69,9 @@ public:
     static constexpr int ErrorRecordChanged = 7028;
     // The table lies where it cannot be written; it can be opened read-only.
     static constexpr int ErrorReadOnlyMedia = 5077;
+    // The file at the table's path is no longer the one opened (deleted,
+    // replaced by another program's rebuild): close and open again.
+    static constexpr int ErrorTableReplaced = 5079;
 
     explicit TAdsTable(QObject* parent = nullptr);
     ~TAdsTable() override;
@@ -227,6 +230,11 @@ public:
     // Whether some stored record holds exactly this value in the field
     // (a non-blob field; text compared as stored). Reads every record.
     bool HasValue(const QString& fieldName, const QVariant& value) const;
+
+    // A number that changes with every committed change of the records (by
+    // any program), as this connection sees it now; inside a write
+    // transaction it includes that transaction's own changes.
+    qint64 ChangeStamp() const;
 
     // --- counters kept in the table file --------------------------------------
     // Named whole numbers stored with the records (0 until first changed).
