@@ -5,6 +5,7 @@
 
 #include "app/ZebINI.h"
 #include "catalogue/CatalogueSession.h"
+#include "fulltext/FullTextIndexer.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempFolder.h"
 
@@ -233,6 +234,46 @@ TEST(MultiProcessTest, ProgramsWritingSettingsAtOnceKeepEachOthersKeys) {
     QStringList keys;
     settings.INIReadSection(QStringLiteral("Main"), keys);
     EXPECT_EQ(keys.size(), 60) << keys.join(QLatin1Char(',')).toStdString();
+}
+
+TEST(MultiProcessTest, AWindowKeepsIndexingWhenAnotherProgramRebuildsTheWordsTable) {
+    TTempFolder folder;
+    ASSERT_EQ(RunCli(folder, {QStringLiteral("add"), QStringLiteral("--kind"), QStringLiteral("film"),
+                              QStringLiteral("Title=kilroy one")})
+                  .exitCode,
+              0);
+    TRecordingUserInterface ui;
+    TZebINI settings(QStringLiteral("ZebINI_Prog"), folder.Path());
+    settings.SetINIFileName(folder.File(QStringLiteral("cfg/Talmer-DVD.ini")));
+    const QString data = folder.File(QStringLiteral("data/"));
+    auto session = std::make_unique<TCatalogueSession>(data, settings, ui);
+    ASSERT_TRUE(session->Open());
+    auto indexer = std::make_unique<TFullTextIndexer>(session->TableDVD(), data, ui);
+    session->SetIndexer(indexer.get());
+    indexer->OpenAtStart();
+    ASSERT_TRUE(indexer->IsOpen());
+    ASSERT_TRUE(session->SelectKind(TDvdKind::Film));
+    auto add = [&](const QString& title) {
+        TAdsTable& table = session->TableDVD();
+        table.Insert();
+        table.FieldByName(QStringLiteral("Title")).SetAsString(title);
+        table.Post();
+    };
+    add(QStringLiteral("kilroy two"));
+    // Another program adds and rebuilds the words table under the window.
+    ASSERT_EQ(RunCli(folder, {QStringLiteral("add"), QStringLiteral("--kind"), QStringLiteral("film"),
+                              QStringLiteral("Title=kilroy three")})
+                  .exitCode,
+              0);
+    ASSERT_EQ(RunCli(folder, {QStringLiteral("reindex")}).exitCode, 0);
+    add(QStringLiteral("kilroy four"));
+    add(QStringLiteral("kilroy five"));
+    EXPECT_FALSE(ui.calls.join(QLatin1Char('\n')).contains(QStringLiteral("error:"))) << ui.calls.join(QLatin1Char('\n')).toStdString();
+    session->SetIndexer(nullptr);
+    indexer.reset();
+    session.reset();
+    EXPECT_EQ(Hits(folder, QStringLiteral("kilroy")), 5);
+    EXPECT_EQ(Hits(folder, QStringLiteral("five")), 1);
 }
 
 } // namespace
