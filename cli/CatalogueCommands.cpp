@@ -22,9 +22,14 @@ int CmdInfo(TCliContext& context) {
         throw EUsage(QStringLiteral("info takes no arguments"));
     RequireCatalogue(context.folders);
     TAdsTable table;
+    TOpenFailure failure;
     if (!TDatabaseUtils::OpenTable(table, TTableType::ADT, context.folders.ProgramFolder(), true, false, QString(),
-                                   QLatin1String(TCatalogueSchema::TableName), context.ui))
-        return 1;
+                                   QLatin1String(TCatalogueSchema::TableName), context.ui, &failure)) {
+        if (failure.message.isEmpty())
+            return 1; // the missing-file box has said why
+        throw EMovarixError(QStringLiteral("Fehler beim Öffnen von ") + context.folders.ProgramFolder() +
+                            QLatin1String(TCatalogueSchema::TableName) + QStringLiteral(" !\n") + failure.message);
+    }
     for (int i = 0; i < table.FieldCount(); ++i) {
         const TField& field = table.Fields(i);
         PrintLine(QStringLiteral("%1\t%2\t%3\t%4")

@@ -13,6 +13,12 @@ public:
     virtual bool IndexExists() const = 0;
     // Builds the whole index over the catalogue (segments of segmentSize).
     virtual void BuildIndex(int segmentSize) = 0;
+    // Builds it only when the words table is still missing: another program
+    // on the same catalogue may have built it since the caller looked.
+    virtual void BuildIndexIfMissing(int segmentSize) {
+        if (!IndexExists())
+            BuildIndex(segmentSize);
+    }
     // A record is about to be inserted.
     virtual void PrepareInsert() = 0;
     // The current record is about to be edited: its words before the change.

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <limits>
+
 namespace {
 
 const QString kMain = QStringLiteral("Main");
@@ -33,6 +35,7 @@ TCatalogueSession::TCatalogueSession(const QString& programFolder, TZebINI& sett
     table_.AfterInsert = [this](TAdsTable&) { TableDVDAfterInsert(); };
     table_.BeforeEdit = [this](TAdsTable&) { TableDVDBeforeEdit(); };
     table_.BeforePost = [this](TAdsTable&) { TableDVDBeforePost(); };
+    table_.OnPostLocked = [this](TAdsTable&) { TableDVDPostLocked(); };
     table_.AfterPost = [this](TAdsTable&) { TableDVDAfterPost(); };
     table_.AfterCancel = [this](TAdsTable&) { TableDVDAfterCancel(); };
     table_.AfterDelete = [this](TAdsTable&) { TableDVDAfterDelete(); };
@@ -41,8 +44,8 @@ TCatalogueSession::TCatalogueSession(const QString& programFolder, TZebINI& sett
 
 TCatalogueSession::~TCatalogueSession() {
     // The handlers must not run on a half-destroyed session while the table closes.
-    table_.BeforeInsert = table_.AfterInsert = table_.BeforeEdit = table_.BeforePost = table_.AfterPost =
-        table_.AfterCancel = table_.AfterDelete = table_.AfterScroll = nullptr;
+    table_.BeforeInsert = table_.AfterInsert = table_.BeforeEdit = table_.BeforePost = table_.OnPostLocked =
+        table_.AfterPost = table_.AfterCancel = table_.AfterDelete = table_.AfterScroll = nullptr;
 }
 
 bool TCatalogueSession::Open() {
@@ -104,30 +107,47 @@ QString TCatalogueSession::ReferenceNumber(const QDateTime& moment) {
            QStringLiteral("%1").arg(moment.time().msec(), 3, 10, QLatin1Char('0')).left(2);
 }
 
+int TCatalogueSession::FirstFreeDiscNumber() const {
+    // Cursor-free seeks: they read what is stored now, also from inside a
+    // post, and leave the view alone.
+    const QString tag = QLatin1String(TDvdKinds::Info(kind_).discNoTag);
+    const int count = table_.TotalRecordCount();
+    for (int n = 0; n <= count; ++n)
+        if (table_.SeekRecNo(tag, {QString::number(n)}) == 0)
+            return n;
+    return 0;
+}
+
+int TCatalogueSession::NextDiscNumber() const {
+    const qint64 next = qint64(settings_.INIReadInteger(kMain, QStringLiteral("LastDVDNo"), 1)) + 1;
+    if (next <= std::numeric_limits<int>::max())
+        return int(next);
+    // The next automatic number would not fit: when it is written into the
+    // record the user must choose one; otherwise the count stays at the top.
+    if (settings_.INIReadBool(kMain, QStringLiteral("DVDNrInc"), false))
+        throw EMovarixError(Tr("Die letzte automatische DVD-Nummer 2147483647 ist erreicht; bitte geben Sie die "
+                               "DVD-Nummer selbst ein."));
+    return std::numeric_limits<int>::max();
+}
+
 void TCatalogueSession::ChooseDiscNumber() {
     if (settings_.INIReadBool(kMain, QStringLiteral("LueckenNutzen"), false)) {
         // Gap reuse: the first number from 0 on that no record of the kind
-        // carries; the kind's disc-number tag stays the view's order.
+        // carries; the kind's disc-number tag becomes the view's order.
         table_.DisableControls();
         try {
             table_.SetIndexName(QLatin1String(TDvdKinds::Info(kind_).discNoTag));
             table_.First();
-            lastDiscNumber_ = 0;
-            const int count = table_.RecordCount();
-            for (int n = 0; n <= count; ++n) {
-                if (!table_.FindKey({QString::number(n)})) {
-                    lastDiscNumber_ = n;
-                    break;
-                }
-            }
+            lastDiscNumber_ = FirstFreeDiscNumber();
         } catch (...) {
             table_.EnableControls();
             throw;
         }
         table_.EnableControls();
     } else {
-        lastDiscNumber_ = settings_.INIReadInteger(kMain, QStringLiteral("LastDVDNo"), 1) + 1;
+        lastDiscNumber_ = NextDiscNumber();
     }
+    proposedDiscNumber_ = QString::number(lastDiscNumber_);
 }
 
 void TCatalogueSession::TableDVDBeforeInsert() {
@@ -189,11 +209,71 @@ void TCatalogueSession::TableDVDBeforePost() {
         ui_.ShowMessage(Tr("Wichtige Felder sind noch leer, Daten eingeben oder Neuanlage abbrechen !"));
         throw EAbort();
     }
+}
+
+// The numbering runs while the post holds the catalogue's write lock: other
+// programs on the same catalogue post one after another here, so each one
+// reads the number the previous one wrote and no number is handed out twice.
+void TCatalogueSession::TableDVDPostLocked() {
+    if (!marking_)
+        table_.AddToCounter(QLatin1String(ChangeCounter), 1);
+    if (table_.State() != TAdsTable::TState::Insert || pastePending_)
+        return;
+    TField& discNo = table_.FieldByName(QStringLiteral("DVDNo"));
+    const bool gapReuse = settings_.INIReadBool(kMain, QStringLiteral("LueckenNutzen"), false);
+    // The number proposed at insert is chosen again from what is stored now,
+    // unless the user typed another one.
+    if (!proposedDiscNumber_.isEmpty()) {
+        lastDiscNumber_ = gapReuse ? FirstFreeDiscNumber() : NextDiscNumber();
+        if (settings_.INIReadBool(kMain, QStringLiteral("DVDNrInc"), false) && discNo.AsString() == proposedDiscNumber_)
+            discNo.SetAsString(QString::number(lastDiscNumber_));
+    }
     bool whole = false;
-    const int number = table_.FieldByName(QStringLiteral("DVDNo")).AsString().toInt(&whole);
+    const int number = discNo.AsString().toInt(&whole);
     if (whole && number > 0)
         lastDiscNumber_ = number;
-    settings_.INIWriteInteger(kMain, QStringLiteral("LastDVDNo"), lastDiscNumber_);
+    // Automatic numbers count on the stored last number: when it cannot be
+    // written, the next record would get this number again.
+    if (!settings_.INIWriteInteger(kMain, QStringLiteral("LastDVDNo"), lastDiscNumber_) && !gapReuse &&
+        settings_.INIReadBool(kMain, QStringLiteral("DVDNrInc"), false))
+        throw EMovarixError(Tr("Die Einstellungsdatei kann nicht geschrieben werden: ") + settings_.FullPath());
+    proposedDiscNumber_.clear();
+    MakeReferenceUnique();
+}
+
+void TCatalogueSession::MakeReferenceUnique() {
+    TField& reference = table_.FieldByName(QStringLiteral("RefNr_DVD"));
+    // Another program may have stamped a record in the same hundredth of a
+    // second; while the table holds the stamp, wait for the clock to move.
+    // (A clock that stands still keeps the stamp after a second.)
+    for (int attempt = 0; attempt < 100 && !reference.AsString().isEmpty() &&
+                          table_.HasValue(reference.FieldName(), reference.AsString());
+         ++attempt) {
+        QThread::msleep(10);
+        lastReference_ = ReferenceNumber(clock_());
+        reference.SetAsString(lastReference_);
+    }
+}
+
+void TCatalogueSession::StoreLastDiscNumber() {
+    // Under the catalogue's write lock, so that no post of another program
+    // writes meanwhile; a number older than the file's is never written back.
+    const bool locked = table_.Active() && !table_.ReadOnly() && !table_.InTransaction() &&
+                        table_.State() == TAdsTable::TState::Browse;
+    if (locked)
+        table_.BeginTransaction();
+    try {
+        const bool absent = settings_.INIReadString(kMain, QStringLiteral("LastDVDNo"), QStringLiteral("-")) ==
+                            QLatin1String("-");
+        if (absent || lastDiscNumber_ > settings_.INIReadInteger(kMain, QStringLiteral("LastDVDNo"), 1))
+            settings_.INIWriteInteger(kMain, QStringLiteral("LastDVDNo"), lastDiscNumber_);
+    } catch (...) {
+        if (locked)
+            table_.Rollback();
+        throw;
+    }
+    if (locked)
+        table_.Commit();
 }
 
 void TCatalogueSession::TableDVDAfterPost() {
@@ -201,18 +281,28 @@ void TCatalogueSession::TableDVDAfterPost() {
     if (marking_)
         return;
     if (indexer_) {
-        // The file test first: it reads nothing from the table.
-        if (!indexer_->IndexExists() && table_.HasRecords())
-            indexer_->BuildIndex(kSegmentSize);
-        if (indexer_->IsOpen()) {
-            try {
-                indexer_->ApplyRecord();
-            } catch (const EMovarixError& error) {
-                if (error.Code() != kEngineBufferTooSmall)
-                    throw;
-                indexer_->Reset();
-                indexer_->ApplyRecord();
+        // The record is stored whatever happens to its words: a failure of
+        // the index is reported as such and does not undo the post.
+        try {
+            // The file test first: it reads nothing from the table.
+            if (!indexer_->IndexExists() && table_.HasRecords())
+                indexer_->BuildIndexIfMissing(kSegmentSize);
+            if (indexer_->IsOpen()) {
+                try {
+                    indexer_->ApplyRecord();
+                } catch (const EMovarixError& error) {
+                    if (error.Code() != kEngineBufferTooSmall)
+                        throw;
+                    indexer_->Reset();
+                    indexer_->ApplyRecord();
+                }
             }
+        } catch (const EAbort&) {
+            throw;
+        } catch (const EMovarixError& error) {
+            ui_.ErrorBox(Tr("Der Datensatz wurde gespeichert, aber der Volltext-Index konnte nicht aktualisiert "
+                            "werden."),
+                         error.Message());
         }
     }
     ShowRecordNumber();

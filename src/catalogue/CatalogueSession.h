@@ -66,10 +66,24 @@ public:
     void TableDVDAfterInsert();
     void TableDVDBeforeEdit();
     void TableDVDBeforePost();
+    // Inside the post's write transaction: chooses the disc number from what
+    // is stored now, writes "LastDVDNo", makes the reference number unique
+    // and counts the change (ChangeCounter).
+    void TableDVDPostLocked();
     void TableDVDAfterPost();
     void TableDVDAfterCancel();
     void TableDVDAfterDelete();
     void TableDVDAfterScroll();
+
+    // Writes the last disc number at close, under the catalogue's write
+    // lock, unless the settings file holds a newer (larger) one: another
+    // program may have handed out numbers since this one last did.
+    void StoreLastDiscNumber();
+
+    // The counter of the catalogue table that every posted change of a
+    // record advances by one (a search's marks excepted: they change no
+    // indexed text). The full-text index keeps the count it has taken in.
+    static constexpr const char* ChangeCounter = "changes";
 
     // True when no edit-box field of the record (all but DVDNo) holds text.
     bool SindAlleFelderLeer() const;
@@ -105,7 +119,12 @@ private:
     void ShowRecordNumber();
     void ShowRecordCount();
     void ChooseDiscNumber();
+    // The first disc number of the current kind that no record carries.
+    int FirstFreeDiscNumber() const;
+    // "LastDVDNo" + 1, read freshly; throws when it would overflow.
+    int NextDiscNumber() const;
     void MakeReference();
+    void MakeReferenceUnique();
 
     QString programFolder_;
     TZebINI& settings_;
@@ -120,6 +139,7 @@ private:
 
     TDvdKind kind_ = TDvdKind::Film;
     int lastDiscNumber_ = 1;
+    QString proposedDiscNumber_; // the number chosen at insert, until the post
     QString lastReference_;
     QString savedIndexName_;
     bool pastePending_ = false;

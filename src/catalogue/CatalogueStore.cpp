@@ -8,6 +8,7 @@
 #include "platform/UserInterface.h"
 #include "store/AdsError.h"
 #include "store/AdsTable.h"
+#include "store/CreationLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,15 +94,34 @@ void TCatalogueStore::AddNewFields() {
 }
 
 bool TCatalogueStore::OpenShared() {
-    return TDatabaseUtils::OpenTable(table_, TTableType::ADT, programFolder_, false, false, QString(),
-                                     QLatin1String(TCatalogueSchema::TableName), ui_);
+    TOpenFailure failure;
+    if (TDatabaseUtils::OpenTable(table_, TTableType::ADT, programFolder_, false, false, QString(),
+                                  QLatin1String(TCatalogueSchema::TableName), ui_, &failure))
+        return true;
+    if (failure.code == TAdsTable::ErrorReadOnlyMedia &&
+        TDatabaseUtils::OpenTable(table_, TTableType::ADT, programFolder_, true, false, QString(),
+                                  QLatin1String(TCatalogueSchema::TableName), ui_, &failure)) {
+        // Viewing, searching and exporting need no writes.
+        ui_.TimedNotice(Tr("Hinweis"),
+                        Tr("Der Katalog liegt auf einem schreibgeschützten Datenträger oder in einem "
+                           "schreibgeschützten Ordner und ist nur zum Ansehen, Suchen und Exportieren geöffnet."),
+                        5);
+        return true;
+    }
+    openFailure_ = failure.message;
+    return false;
 }
 
 void TCatalogueStore::ShowOpenError() {
-    ui_.ShowMessage(Tr("Fehler beim Öffnen von ") + TablePath() + QStringLiteral(" !"));
+    QString text = Tr("Fehler beim Öffnen von ") + TablePath() + QStringLiteral(" !");
+    if (!openFailure_.isEmpty())
+        text += QLatin1Char('\n') + openFailure_;
+    ui_.ShowMessage(text);
 }
 
 bool TCatalogueStore::UpgradeTable(QStringList* gridColumnsToAppend) {
+    if (table_.ReadOnly())
+        return true; // an old table on read-only media is shown as it is
     for (const QString& marker : TCatalogueSchema::MarkerFields()) {
         if (DVDTableUpToDate(marker))
             continue;
@@ -120,6 +140,9 @@ bool TCatalogueStore::UpgradeTable(QStringList* gridColumnsToAppend) {
 }
 
 bool TCatalogueStore::Prepare(QStringList* gridColumnsToAppend) {
+    // Programs starting at once on one folder: the first creates, upgrades
+    // and indexes the catalogue; the others wait here and find it done.
+    TCreationLock creation(TablePath());
     if (!QFileInfo::exists(TablePath())) {
         if (!ErzeugeDatenbank(programFolder_, QLatin1String(TCatalogueSchema::TableName)))
             return false;
@@ -135,7 +158,8 @@ bool TCatalogueStore::Prepare(QStringList* gridColumnsToAppend) {
     }
     if (!UpgradeTable(gridColumnsToAppend))
         return false;
-    IndexFilePruefen(table_, TCatalogueSchema::IndexDefinitions(), QLatin1String(TCatalogueSchema::IndexFileName),
-                     programFolder_);
+    if (!table_.ReadOnly())
+        IndexFilePruefen(table_, TCatalogueSchema::IndexDefinitions(),
+                         QLatin1String(TCatalogueSchema::IndexFileName), programFolder_);
     return true;
 }

@@ -52,4 +52,5 @@ private:
     TAdsTable& table_;
     QString programFolder_;
     TUserInterface& ui_;
+    QString openFailure_; // why the last shared open failed
 };

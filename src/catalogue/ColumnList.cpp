@@ -1,6 +1,8 @@
 #include "catalogue/ColumnList.h"
 
+#include "catalogue/CatalogueSchema.h"
 #include "platform/TextFile.h"
+#include "store/FieldDef.h"
 
 #include <QFileInfo>
 
@@ -23,16 +25,39 @@ QString TColumnDef::ToLine() const {
     return line;
 }
 
+bool TColumnList::IsCatalogueField(const QString& name) {
+    static const QStringList names = [] {
+        QStringList all;
+        for (const TFieldDef& def : TFieldDefs::Parse(TCatalogueSchema::CreationList()))
+            all << def.name;
+        // The fields the upgrade appends (the first marker's list has them all).
+        const QString added = TCatalogueSchema::UpgradeFor(TCatalogueSchema::MarkerFields().value(0)).fieldList;
+        for (const TFieldDef& def : TFieldDefs::Parse(added))
+            if (!all.contains(def.name, Qt::CaseInsensitive))
+                all << def.name;
+        return all;
+    }();
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
 std::optional<QList<TColumnDef>> TColumnList::LoadFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() || info.size() <= 10)
         return std::nullopt;
+    // A damaged file (random bytes, names of no field) must not give a grid
+    // of garbage columns that is then saved again at close: only columns of
+    // catalogue fields are kept, with a width a grid can show.
     QList<TColumnDef> columns;
     for (const QString& line : TTextFile::ReadLines(path)) {
-        const TColumnDef column = TColumnDef::Parse(line);
-        if (!column.field.isEmpty())
-            columns << column;
+        TColumnDef column = TColumnDef::Parse(line);
+        if (column.field.isEmpty() || !IsCatalogueField(column.field))
+            continue;
+        if (column.width <= 0 || column.width > kMaxWidth)
+            column.width = kFallbackWidth;
+        columns << column;
     }
+    if (columns.isEmpty())
+        return std::nullopt;
     return columns;
 }
 

@@ -3,8 +3,9 @@
 //   field name TAB display width TAB column title [TAB "F"]
 // (the fourth field, "F" = not read-only, appears in the grids' design
 // lists). A column list is one such line per column, in display order, and
-// survives in a column list file ("GridFilm.txt" …): Windows-1252 text, one
-// line per column, used only when the file is larger than 10 bytes.
+// survives in a column list file ("GridFilm.txt" …): Windows-1252 text (UTF-8
+// with a byte-order mark when a title needs more), one line per column, used
+// only when the file is larger than 10 bytes.
 
 #include "catalogue/DvdKind.h"
 
@@ -26,8 +27,14 @@ struct TColumnDef {
 class TColumnList {
 public:
     // The list of the file, or nothing when the file is missing or not larger
-    // than 10 bytes. Lines that name no field are skipped.
+    // than 10 bytes. Lines that name no field of the catalogue are dropped
+    // and widths outside 1 … kMaxWidth become kFallbackWidth; a file with no
+    // usable line gives nothing, so the kind's default list is used.
     static std::optional<QList<TColumnDef>> LoadFile(const QString& path);
+    // A field of the catalogue table, as created or upgraded (any case).
+    static bool IsCatalogueField(const QString& name);
+    static constexpr int kMaxWidth = 1000;
+    static constexpr int kFallbackWidth = 10;
     // Writes the list whole (atomically). Throws EMovarixError.
     static void SaveFile(const QString& path, const QList<TColumnDef>& columns);
 

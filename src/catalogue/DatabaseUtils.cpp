@@ -32,8 +32,14 @@ private:
 
 } // namespace
 
+bool TDatabaseUtils::OpenTable(TAdsTable& table, TTableType type, const QString& folder, bool readOnly,
+                               bool exclusive, const QString& password, const QString& tableName, TUserInterface& ui) {
+    return OpenTable(table, type, folder, readOnly, exclusive, password, tableName, ui, nullptr);
+}
+
 bool TDatabaseUtils::OpenTable(TAdsTable& table, TTableType, const QString& folder, bool readOnly, bool exclusive,
-                               const QString& password, const QString& tableName, TUserInterface& ui) {
+                               const QString& password, const QString& tableName, TUserInterface& ui,
+                               TOpenFailure* failure) {
     if (!QFileInfo::exists(folder + tableName)) {
         ui.MessageBox(Tr("Datenbank nicht vorhanden"),
                       Tr("Datenbank ") + folder + tableName + Tr(" ist nicht vorhanden !"),
@@ -53,7 +59,11 @@ bool TDatabaseUtils::OpenTable(TAdsTable& table, TTableType, const QString& fold
             table.Close();
             throw EAdsError(QStringLiteral("Encrypted tables are not supported"));
         }
-    } catch (const EAdsError&) {
+    } catch (const EAdsError& error) {
+        if (failure) {
+            failure->message = error.Message();
+            failure->code = error.Code();
+        }
         return false;
     }
     return true;

@@ -10,6 +10,12 @@ class TUserInterface;
 
 enum class TTableType { ADT };
 
+// Why an open failed: the table layer's message (with its cause) and code.
+struct TOpenFailure {
+    QString message;
+    int code = 0;
+};
+
 class TDatabaseUtils {
 public:
     // Opens folder + tableName on the table object. A missing file shows the
@@ -19,6 +25,10 @@ public:
     // with "/". Encryption is not offered: a password makes the open fail.
     static bool OpenTable(TAdsTable& table, TTableType type, const QString& folder, bool readOnly, bool exclusive,
                           const QString& password, const QString& tableName, TUserInterface& ui);
+    // The same, keeping the reason of a table-layer failure in *failure.
+    static bool OpenTable(TAdsTable& table, TTableType type, const QString& folder, bool readOnly, bool exclusive,
+                          const QString& password, const QString& tableName, TUserInterface& ui,
+                          TOpenFailure* failure);
 
     // Builds the index file from the definition lines on the exclusively
     // opened table, with the status window, then reopens the table shared.

@@ -74,11 +74,15 @@ void TSemicolonImport::FillRecord(const QString& line) {
 int TSemicolonImport::Run(const QString& path, const TProgress& progress) {
     TAdsTable& table = session_.TableDVD();
     int added = 0;
+    int line = 0;
     try {
+        // A UTF-8 file (with or without its byte-order mark) is read as
+        // UTF-8, anything else as Windows-1252.
         const QStringList lines = TTextFile::ReadLines(path);
         for (int i = 0; i < lines.size(); ++i) {
+            line = i + 1;
             if (progress)
-                progress(i + 1);
+                progress(line);
             table.Insert();
             try {
                 FillRecord(lines[i]);
@@ -91,8 +95,14 @@ int TSemicolonImport::Run(const QString& path, const TProgress& progress) {
             }
             ++added;
         }
-    } catch (const EMovarixError&) {
+    } catch (const EAbort&) {
         throw EDatenbank(Tr(" Fehler beim Importieren aus DVD.ADT !"));
+    } catch (const EMovarixError& error) {
+        // The message names what went wrong where, below the usual line.
+        QString cause = error.Message();
+        if (line > 0)
+            cause = Tr("Zeile %1: ").arg(line) + cause;
+        throw EDatenbank(Tr(" Fehler beim Importieren aus DVD.ADT !") + QLatin1Char('\n') + cause);
     }
     return added;
 }

@@ -7,7 +7,11 @@
 #include "fulltext/WordDelims.h"
 #include "platform/UserInterface.h"
 
+#include "catalogue/CatalogueSession.h"
+#include "store/CreationLock.h"
+
 #include <QFile>
+#include <QThread>
 
 QStringList TFullTextIndexer::IndexedFieldNames() {
     return {QStringLiteral("AgeReleasing"), QStringLiteral("ArtQuality"),   QStringLiteral("Director"),
@@ -88,6 +92,10 @@ void TFullTextIndexer::SetBuildListener(TrbEngineListener* listener) {
 }
 
 void TFullTextIndexer::OpenWordsTable() {
+    wordsStamp_ = -1;
+    // A catalogue opened only for viewing (read-only media) is searched
+    // through a words table opened the same way.
+    tableFts_.SetReadOnly(catalogue_.Active() && catalogue_.ReadOnly());
     // The update link looks its columns up again: a build reopened the table.
     updateWords_.Close();
     updateWords_.Open();
@@ -95,8 +103,8 @@ void TFullTextIndexer::OpenWordsTable() {
 }
 
 void TFullTextIndexer::OpenAtStart() {
-    if (catalogue_.Active() && catalogue_.HasRecords() && !IndexExists())
-        BuildIndex(ProgramSegmentSize);
+    if (catalogue_.Active() && !catalogue_.ReadOnly() && catalogue_.HasRecords() && !IndexExists())
+        BuildIndexIfMissing(ProgramSegmentSize);
     if (!IndexExists() || IsOpen())
         return;
     try {
@@ -104,11 +112,38 @@ void TFullTextIndexer::OpenAtStart() {
     } catch (const EQuelvan& error) {
         if (error.Code() != EQuelvan::InvalidWordsDataSet || !catalogue_.Active())
             throw;
-        FTSCreateNew();
-        return;
+        // Another program may be building it just now: once its build is
+        // done the table opens; only a table that still does not is rebuilt.
+        TCreationLock creation(WordsTablePath());
+        try {
+            OpenWordsTable();
+        } catch (const EQuelvan& again) {
+            if (again.Code() != EQuelvan::InvalidWordsDataSet)
+                throw;
+            DeleteAndBuild();
+            return;
+        }
     }
-    if (catalogue_.Active() && !HasProperties())
-        FTSCreateNew();
+    if (catalogue_.ReadOnly() || tableFts_.ReadOnly())
+        return;
+    // A words table without the properties row a build writes is as
+    // unusable as a damaged one.
+    if (catalogue_.Active() && !HasProperties()) {
+        TCreationLock creation(WordsTablePath());
+        if (!HasProperties()) {
+            DeleteAndBuild();
+            return;
+        }
+    }
+    // Another program may be between its post and its index update: give
+    // it a moment before taking the words table for one left behind.
+    for (int wait = 0; wait < 10 && IsBehind(); ++wait)
+        QThread::msleep(100);
+    if (IsBehind()) {
+        TCreationLock creation(WordsTablePath());
+        if (IsBehind())
+            DeleteAndBuild();
+    }
 }
 
 bool TFullTextIndexer::HasProperties() {
@@ -133,6 +168,16 @@ template <typename TStep> auto TFullTextIndexer::RebuildingOnMissingProperties(T
     FTSCreateNew();
     ++rebuilds_;
     return step();
+}
+
+qint64 TFullTextIndexer::CatalogueChanges() const {
+    return catalogue_.Counter(QLatin1String(TCatalogueSession::ChangeCounter));
+}
+
+bool TFullTextIndexer::IsBehind() const {
+    if (!IsOpen() || !catalogue_.Active())
+        return false;
+    return tableFts_.Counter(QLatin1String(WordsChangeCounter)) != CatalogueChanges();
 }
 
 QList<TFullTextIndexer::TWordRow> TFullTextIndexer::WordRows(const QByteArray& word) {
@@ -174,6 +219,11 @@ void TFullTextIndexer::Close() {
 }
 
 bool TFullTextIndexer::FTSCreateNew() {
+    TCreationLock creation(WordsTablePath());
+    return DeleteAndBuild();
+}
+
+bool TFullTextIndexer::DeleteAndBuild() {
     update_.Reset();
     updateWords_.Close();
     const QString path = WordsTablePath();
@@ -205,12 +255,25 @@ void TFullTextIndexer::BuildIndex(int segmentSize) {
     // Changes the update engine still holds go into the old table first.
     update_.Reset();
     updateWords_.Close();
+    // What the build reads of the catalogue includes every change counted
+    // so far; changes posted while it runs are counted after it.
+    const qint64 changes = catalogue_.Active() ? CatalogueChanges() : 0;
     make_.SetSegmentSize(segmentSize);
     // Every segment: a build that stopped early would leave records
     // unsearchable although they plainly contain the words.
     make_.SetLastSegment(TrbMake::MaxLastSegment);
     make_.BuildIndex();
-    if (IndexExists())
+    if (IndexExists()) {
+        OpenWordsTable();
+        tableFts_.SetCounter(QLatin1String(WordsChangeCounter), changes);
+    }
+}
+
+void TFullTextIndexer::BuildIndexIfMissing(int segmentSize) {
+    TCreationLock creation(WordsTablePath());
+    if (!IndexExists())
+        BuildIndex(segmentSize);
+    else if (!IsOpen())
         OpenWordsTable();
 }
 
@@ -237,7 +300,9 @@ void TFullTextIndexer::ApplyRecord() {
     rowsPosted_ = false;
     const int rebuildsBefore = rebuilds_;
     try {
-        RebuildingOnMissingProperties([this] { update_.ApplyRecord(); });
+        // A missing properties row is found inside the transaction; the
+        // rebuild runs after its rollback, and the update again after that.
+        RebuildingOnMissingProperties([this] { ApplyRecordInTransaction(); });
     } catch (...) {
         deferred_.reset();
         throw;
@@ -252,6 +317,42 @@ void TFullTextIndexer::ApplyRecord() {
         const EMovarixError error = *deferred_;
         deferred_.reset();
         throw error;
+    }
+}
+
+void TFullTextIndexer::ApplyRecordInTransaction() {
+    if (!IsOpen())
+        OpenWordsTable();
+    // Other programs change the same word rows: wait for the words table's
+    // write lock, then work on rows read under it. The record's rows, its
+    // properties and the change counter commit together or not at all.
+    try {
+        tableFts_.BeginTransaction();
+    } catch (const EMovarixError& error) {
+        if (error.Code() != TAdsTable::ErrorTableReplaced)
+            throw;
+        // Another program built the words table anew: take the new one.
+        update_.Reset();
+        OpenWordsTable();
+        tableFts_.BeginTransaction();
+    }
+    try {
+        // Cached rows and properties are good only while no other program
+        // has written since this one did.
+        if (tableFts_.ChangeStamp() != wordsStamp_)
+            update_.Reset();
+        update_.ApplyRecord();
+        if (catalogue_.Active() && tableFts_.Counter(QLatin1String(WordsChangeCounter)) < CatalogueChanges())
+            tableFts_.AddToCounter(QLatin1String(WordsChangeCounter), 1);
+        const qint64 stamp = tableFts_.ChangeStamp(); // what this commit leaves
+        tableFts_.Commit();
+        wordsStamp_ = stamp;
+    } catch (...) {
+        if (tableFts_.InTransaction())
+            tableFts_.Rollback();
+        wordsStamp_ = -1;
+        update_.Reset(); // the cache may hold rows of the rolled-back writes
+        throw;
     }
 }
 

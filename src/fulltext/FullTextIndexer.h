@@ -54,8 +54,16 @@ public:
     // At start: builds the index when the catalogue has records and the words
     // table is missing, then opens the words table when it exists. A words
     // table that cannot be opened as one (damaged, foreign columns, no
-    // properties row a build wrote) is derived data: it is built anew.
+    // properties row a build wrote) is derived data: it is built anew, and so
+    // is one that is behind the catalogue (see IsBehind).
     void OpenAtStart();
+    // The words table's count of catalogue changes it has taken in
+    // (WordsChangeCounter) differs from the catalogue's count of posted
+    // changes (TCatalogueSession::ChangeCounter): a program ended between a
+    // post and its index update, or the catalogue was changed without the
+    // index. False when either table is closed.
+    bool IsBehind() const;
+    static constexpr const char* WordsChangeCounter = "catalogue.changes";
     // At close: writes and empties the cache, closes the words table.
     void Close();
     // Deletes the words table's files and builds the index anew; false (and
@@ -82,8 +90,14 @@ public:
     bool IsOpen() const override;
     bool IndexExists() const override;
     void BuildIndex(int segmentSize) override;
+    // Under the words table's creation lock: a program that waited finds the
+    // table another one built and opens it.
+    void BuildIndexIfMissing(int segmentSize) override;
     void PrepareInsert() override;
     void CaptureOldText() override;
+    // Runs under the words table's write lock on rows read inside it, so
+    // that programs updating the index at once wait for each other instead
+    // of overwriting each other's rows; counts the change as taken in.
     void ApplyRecord() override;
     void Reset() override;
     // Reads the index settings again; an error is not raised here (a delete
@@ -122,6 +136,12 @@ private:
     // Runs `step`; when it fails because the properties row is missing or
     // damaged, builds the index anew (like a damaged table) and runs it again.
     template <typename TStep> auto RebuildingOnMissingProperties(TStep step);
+    // The record's words, properties and change counter in one transaction
+    // of the words table.
+    void ApplyRecordInTransaction();
+    qint64 CatalogueChanges() const;
+    // FTSCreateNew without taking the creation lock (the caller holds it).
+    bool DeleteAndBuild();
 
     TAdsTable& catalogue_;
     QString folder_;
@@ -139,6 +159,10 @@ private:
     TAdsTable tableMatch_;
     TrbMatchMaker matchMaker_;
     TrbEngineListener* buildListener_ = nullptr;
+    // The words table's change stamp after this program's last update; -1
+    // when unknown. Another value at the next update means another program
+    // wrote in between, and the cached rows are dropped.
+    qint64 wordsStamp_ = -1;
     // An error of CaptureOldText, reported after the record is applied.
     std::optional<EMovarixError> deferred_;
     // Set by every row the update engine posts: one beep per record update.

@@ -164,10 +164,19 @@ void TrbWordsADSLink::DiscardTable() {
 
 void TrbWordsADSLink::BeginWrites() {
     RequireActive();
-    table_.BeginTransaction();
+    // Inside a transaction the indexer holds for the whole record update,
+    // the writes join it: the indexer commits, or rolls back when the error
+    // that ends the update reaches it.
+    joined_ = table_.InTransaction();
+    if (!joined_)
+        table_.BeginTransaction();
 }
 
 void TrbWordsADSLink::EndWrites(bool commit) {
+    if (joined_) {
+        joined_ = false;
+        return;
+    }
     if (!table_.InTransaction())
         return;
     if (commit)

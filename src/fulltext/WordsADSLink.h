@@ -109,4 +109,5 @@ private:
     // row yet: saving it need not look for it. Without the word index, which
     // a build adds only after the properties, looking means reading every row.
     bool propertiesRowAbsent_ = false;
+    bool joined_ = false; // the writes run inside a transaction begun by the caller
 };

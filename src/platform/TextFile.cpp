@@ -5,36 +5,81 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+bool FitsAnsi(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 && c != QLatin1Char('?') && TAnsi::ByteOf(c.unicode()) == '?')
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString TTextFile::Decode(const QByteArray& bytes) {
+    if (bytes.startsWith(kUtf8Bom))
+        return QString::fromUtf8(bytes.constData() + kUtf8Bom.size(), bytes.size() - kUtf8Bom.size());
+    bool ascii = true;
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return TAnsi::ToUnicode(bytes);
+}
 
 QStringList TTextFile::ReadLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EMovarixError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EMovarixError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    const QString text = Decode(bytes);
 
     QStringList lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             continue;
-        lines.append(TAnsi::ToUnicode(bytes.constData() + start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
-    if (start < bytes.size())
-        lines.append(TAnsi::ToUnicode(bytes.constData() + start, bytes.size() - start));
+    if (start < text.size())
+        lines.append(text.mid(start));
     return lines;
 }
 
-void TTextFile::WriteLines(const QString& path, const QStringList& lines) {
+QByteArray TTextFile::Encode(const QStringList& lines) {
+    bool ansi = true;
+    for (const QString& line : lines)
+        ansi = ansi && FitsAnsi(line);
     QByteArray bytes;
+    if (!ansi)
+        bytes = kUtf8Bom;
     for (const QString& line : lines) {
-        bytes += TAnsi::FromUnicode(line);
+        bytes += ansi ? TAnsi::FromUnicode(line) : line.toUtf8();
         bytes += "\r\n";
     }
-    WriteAtomically(path, bytes);
+    return bytes;
+}
+
+void TTextFile::WriteLines(const QString& path, const QStringList& lines) {
+    WriteAtomically(path, Encode(lines));
 }
 
 void TTextFile::WriteAtomically(const QString& path, const QByteArray& bytes) {

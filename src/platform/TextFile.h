@@ -1,5 +1,8 @@
 #pragma once
 // Text files as the program writes them: Windows-1252 bytes, CR LF line ends.
+// Text that Windows-1252 cannot hold (Cyrillic, CJK, emoji) is not turned into
+// "?": such a file is written as UTF-8 behind a byte-order mark instead, and
+// every reader takes both forms.
 // Writing is atomic (a temporary file in the same folder, flushed, then renamed
 // over the target), so a crash or a full disk never leaves half a file behind.
 
@@ -9,13 +12,22 @@
 
 class TTextFile {
 public:
-    // Reads the lines of an ANSI text file. CR LF, LF and a lone CR all end a
-    // line; a last line without an end is kept. Throws EMovarixError when the
-    // file cannot be read.
+    // Reads the lines of a text file (see Decode). CR LF, LF and a lone CR
+    // all end a line; a last line without an end is kept. Throws
+    // EMovarixError when the file cannot be read.
     static QStringList ReadLines(const QString& path);
 
-    // Writes the lines, each followed by CR LF, atomically.
+    // The text of a file's bytes: UTF-8 after a UTF-8 byte-order mark (which
+    // is dropped), UTF-8 when the bytes are valid UTF-8 with at least one
+    // non-ASCII character, Windows-1252 otherwise. A Windows-1252 text of
+    // letters such as "ä" is never valid UTF-8 by chance in practice.
+    static QString Decode(const QByteArray& bytes);
+
+    // Writes the lines, each followed by CR LF, atomically: as Windows-1252
+    // when every character has a byte there, else as UTF-8 with a BOM.
     static void WriteLines(const QString& path, const QStringList& lines);
+    // The bytes WriteLines writes.
+    static QByteArray Encode(const QStringList& lines);
 
     // Replaces the file's whole content atomically. Throws EMovarixError with
     // the system's reason when the file cannot be written; the old file then

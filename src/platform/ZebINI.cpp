@@ -2,7 +2,9 @@
 // =================
 //
 // A text file of Windows-1252 bytes, each line ended by CR LF (reading also
-// accepts LF and a lone CR). Each line is one of:
+// accepts LF and a lone CR). A file holding text Windows-1252 has no byte for
+// (Cyrillic, CJK, emoji) is written as UTF-8 behind a byte-order mark; reading
+// takes both (see TTextFile). Each line is one of:
 //
 //   [Section]      a section header: "[" after optional blanks, the name up to
 //                  the first "]" (or to the end of the line when "]" is
@@ -48,7 +50,13 @@
 #include "platform/MovarixError.h"
 #include "platform/TextFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <limits>
 #include <optional>
@@ -546,7 +554,39 @@ QStringList TZebINI::ReadLines() const {
     }
 }
 
+namespace {
+
+// Programs that change the same settings file at once each read it, change
+// one key and write it back whole; without a lock one of them would write
+// back a value the other had just replaced. The lock is an flock() on the
+// file's folder (the file itself is replaced by every write, so a lock on it
+// would guard an old copy). Where the folder cannot be locked, the write goes
+// on unguarded.
+class TFolderLock {
+public:
+    explicit TFolderLock(const QString& filePath) {
+        const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+        fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ >= 0) {
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~TFolderLock() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TFolderLock(const TFolderLock&) = delete;
+    TFolderLock& operator=(const TFolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace
+
 bool TZebINI::Change(const std::function<void(QStringList&)>& change) {
+    TFolderLock lock(fullPath_);
     QStringList lines;
     if (QFileInfo::exists(fullPath_)) {
         try {

@@ -12,21 +12,30 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QRegularExpression>
+#include <QUrl>
+
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 // Engine-style error codes the callers may test.
 namespace {
-constexpr int kErrorNotFound = 7008;
-constexpr int kErrorNotTable = 7016;
+constexpr int kErrorNotFound = TAdsTable::ErrorNotFound;
+constexpr int kErrorNotTable = TAdsTable::ErrorNotTable;
+constexpr int kErrorReadOnlyMedia = TAdsTable::ErrorReadOnlyMedia;
 constexpr int kErrorState = 5026;
-constexpr int kErrorRecordChanged = 7028;
+constexpr int kErrorRecordChanged = TAdsTable::ErrorRecordChanged;
 constexpr int kErrorDuplicateKey = 7057;
 constexpr int kErrorNoIndex = 5073;
 constexpr int kErrorReadOnly = 5075;
 constexpr int kErrorExclusive = 5076;
+constexpr int kErrorPermission = 5078;
+constexpr int kErrorTableReplaced = TAdsTable::ErrorTableReplaced;
 constexpr int kFormat = 1;
 
 QString ColumnName(int index) {
@@ -37,15 +46,38 @@ QByteArray Sql(const QString& text) {
     return text.toUtf8();
 }
 
+// The first `length` characters of the text. A character outside the Basic
+// Multilingual Plane is two UTF-16 units; cutting between them would leave
+// half a character, which is stored as "?".
+QString CutToCharacters(const QString& text, int length) {
+    qsizetype units = 0;
+    for (int characters = 0; units < text.size() && characters < length; ++characters)
+        units += text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate() ? 2 : 1;
+    return units < text.size() ? text.left(units) : text;
+}
+
+// A number for a floating-point field. Infinity, not-a-number and what the
+// field cannot show (a currency field of length 10 with 2 decimals holds
+// less than 10^7) are refused as any unreadable number is.
+double NumberFor(const TFieldDef& def, const QVariant& value) {
+    bool ok = true;
+    const double number = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
+                                                               : value.toDouble(&ok);
+    bool fits = ok && std::isfinite(number);
+    if (fits && def.type == TFieldType::CurDouble && def.length > def.decimals + 1)
+        fits = std::fabs(number) < std::pow(10.0, def.length - def.decimals - (def.decimals > 0 ? 1 : 0));
+    if (!fits)
+        throw EAdsError(QStringLiteral("Value %1 does not fit field %2").arg(value.toString(), def.name));
+    return number;
+}
+
 // A value as the table keeps it in memory, from any QVariant the caller gives.
 QVariant Normalize(const TFieldDef& def, const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return QVariant();
     switch (def.type) {
     case TFieldType::Char: {
-        QString text = value.toString();
-        if (text.size() > def.length)
-            text.truncate(def.length);
+        QString text = CutToCharacters(value.toString(), def.length);
         qsizetype end = text.size();
         while (end > 0 && text[end - 1] == QLatin1Char(' '))
             --end;
@@ -76,11 +108,12 @@ QVariant Normalize(const TFieldDef& def, const QVariant& value) {
         return QVariant(int(number));
     }
     case TFieldType::CurDouble: {
+        const double number = NumberFor(def, value);
         const double scale = std::pow(10.0, def.decimals > 0 ? def.decimals : 4);
-        return QVariant(std::round(value.toDouble() * scale) / scale);
+        return QVariant(std::round(number * scale) / scale);
     }
     case TFieldType::Double:
-        return QVariant(value.toDouble());
+        return QVariant(NumberFor(def, value));
     case TFieldType::Raw: {
         QByteArray bytes = value.toByteArray();
         bytes.resize(def.length, '\0');
@@ -134,6 +167,43 @@ QVariant ToStored(const TFieldDef& def, const QVariant& value) {
     }
 }
 
+// Whether the table can be written where it lies: the file and its folder
+// (SQLite keeps its journal files beside the table).
+bool IsWritablePlace(const QString& path) {
+    const QFileInfo file(path);
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0 &&
+           ::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) == 0;
+}
+
+// Why a file could not be read as a table: it is another kind of file, or it
+// is a table with damaged pages (the first damaged page is named).
+QString OpenFailureCause(TSqliteDb& db, int code) {
+    const int primary = code & 0xFF;
+    if (primary == SQLITE_NOTADB || code == kErrorNotTable || primary == SQLITE_ERROR)
+        return QStringLiteral("not a table file");
+    if (primary == SQLITE_CORRUPT) {
+        QString page;
+        try {
+            TSqliteStmt check(db, "PRAGMA quick_check(1)");
+            if (check.Step()) {
+                static const QRegularExpression pageNumber(QStringLiteral("[Pp]age (\\d+)"));
+                const QRegularExpressionMatch match = pageNumber.match(check.Text(0));
+                if (match.hasMatch())
+                    page = match.captured(1);
+            }
+        } catch (const EAdsError&) {
+        }
+        return page.isEmpty() ? QStringLiteral("the table file is damaged")
+                              : QStringLiteral("the table file is damaged at page %1").arg(page);
+    }
+    if (primary == SQLITE_READONLY)
+        return QStringLiteral("the file or its folder is read-only");
+    if (primary == SQLITE_PERM || primary == SQLITE_CANTOPEN)
+        return QStringLiteral("permission denied");
+    return TSqliteDb::Cause(code).trimmed().isEmpty() ? QStringLiteral("the file could not be read")
+                                                      : TSqliteDb::Cause(code).trimmed().mid(1).chopped(1);
+}
+
 void RemoveFileSet(const QString& path) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(path + QLatin1String(suffix));
@@ -165,6 +235,7 @@ public:
             table_.EndSharedRead();
             table_.db_->Exec("BEGIN IMMEDIATE");
             owns_ = true;
+            table_.RequireSameFile();
         }
     }
     ~TWriteTransaction() {
@@ -242,7 +313,10 @@ void TAdsTable::CreateTable(const QString& path, const QString& definition, bool
 
     // Build the new table under a temporary name so that a table of the
     // final name is always complete.
-    const QString temp = path + QStringLiteral(".creating");
+    // The scratch name is this process's own, so that programs creating the
+    // same table at once never remove each other's half-made file.
+    static std::atomic<int> serial{0};
+    const QString temp = QStringLiteral("%1.creating.%2.%3").arg(path).arg(::getpid()).arg(++serial);
     RemoveFileSet(temp);
     try {
         TSqliteDb db(temp, false, true);
@@ -344,15 +418,30 @@ void TAdsTable::Open() {
     const QString path = FullPath();
     if (!Exists(path))
         throw EAdsError(QStringLiteral("Table %1 not found").arg(path), kErrorNotFound);
+    if (!QFileInfo(path).isReadable())
+        throw EAdsError(QStringLiteral("Cannot open %1: permission denied").arg(path), kErrorPermission);
+    // A table that cannot be written (read-only media, a write-protected file
+    // or folder) is refused for writing with that reason; the caller may
+    // open it read-only instead.
+    const bool immutable = !IsWritablePlace(path);
+    if (!readOnly_ && immutable)
+        throw EAdsError(QStringLiteral("Cannot open %1 for writing: the file or its folder is read-only").arg(path),
+                        kErrorReadOnlyMedia);
 
     TTableLock lock(path, exclusive_);
-    auto db = std::make_unique<TSqliteDb>(path, readOnly_, false);
+    auto db = std::make_unique<TSqliteDb>(path, readOnly_, false, readOnly_ && immutable);
+    immutable_ = readOnly_ && immutable;
+    struct stat opened {};
+    if (::stat(QFile::encodeName(path).constData(), &opened) == 0) {
+        fileDevice_ = opened.st_dev;
+        fileInode_ = opened.st_ino;
+    }
     bool durable = true;
     std::vector<TFieldDef> defs;
     try {
         TSqliteStmt format(*db, "SELECT value FROM mvx_meta WHERE key = 'format'");
         if (!format.Step() || format.Int(0) != kFormat)
-            throw EAdsError(QString());
+            throw EAdsError(QString(), kErrorNotTable);
         TSqliteStmt durability(*db, "SELECT value FROM mvx_meta WHERE key = 'durable'");
         durable = !durability.Step() || durability.Int(0) != 0;
         TSqliteStmt fields(*db, "SELECT name, type, length, decimals FROM mvx_fields ORDER BY ord");
@@ -360,15 +449,16 @@ void TAdsTable::Open() {
             TFieldDef def;
             def.name = fields.Text(0);
             if (!TFieldDefs::TypeFromName(fields.Text(1), &def.type))
-                throw EAdsError(QString());
+                throw EAdsError(QString(), kErrorNotTable);
             def.length = int(fields.Int(2));
             def.decimals = int(fields.Int(3));
             defs.push_back(def);
         }
         if (defs.empty())
-            throw EAdsError(QString());
-    } catch (const EAdsError&) {
-        throw EAdsError(QStringLiteral("%1 is not a table file or is damaged").arg(path), kErrorNotTable);
+            throw EAdsError(QString(), kErrorNotTable);
+    } catch (const EAdsError& error) {
+        throw EAdsError(QStringLiteral("Cannot open %1: %2").arg(path, OpenFailureCause(*db, error.Code())),
+                        kErrorNotTable);
     }
     if (!readOnly_) {
         db->Exec("PRAGMA journal_mode=WAL");
@@ -425,7 +515,11 @@ void TAdsTable::OpenIndexFile() {
         return;
     try {
         TSqliteStmt attach(*db_, "ATTACH DATABASE ? AS idx");
-        attach.Bind(1, indexPath).Exec();
+        // On read-only media the index file is read as the table is (see TSqliteDb).
+        if (immutable_)
+            attach.Bind(1, QString::fromUtf8(QUrl::fromLocalFile(indexPath).toEncoded() + "?immutable=1")).Exec();
+        else
+            attach.Bind(1, indexPath).Exec();
     } catch (const EAdsError&) {
         indexFileDamaged_ = true;
         return;
@@ -1360,11 +1454,97 @@ void TAdsTable::Refresh() {
     Notify(&TAdsTable::RecordChanged);
 }
 
+// ---------------------------------------------------------------- counters
+
+qint64 TAdsTable::ChangeStamp() const {
+    RequireActive();
+    OpenSharedRead();
+    // The generation: every write transaction that changes records advances it.
+    TSqliteStmt& read = db_->Cached("SELECT value FROM main.mvx_meta WHERE key = 'generation'");
+    const qint64 value = read.Step() ? read.Int(0) : 0;
+    read.Reset();
+    return value;
+}
+
+qint64 TAdsTable::Counter(const QString& name) const {
+    RequireActive();
+    OpenSharedRead();
+    TSqliteStmt& read = db_->Cached("SELECT value FROM main.mvx_meta WHERE key = ?");
+    read.Bind(1, QStringLiteral("counter.") + name);
+    const qint64 value = read.Step() ? read.Int(0) : 0;
+    read.Reset();
+    return value;
+}
+
+void TAdsTable::AddToCounter(const QString& name, qint64 delta) {
+    RequireActive();
+    RequireWritable();
+    EndSharedRead();
+    // Inside a post (OnPostLocked) or an explicit transaction the change
+    // joins the open write; otherwise it is a write of its own.
+    const bool own = sqlite3_get_autocommit(db_->Handle()) != 0;
+    if (own)
+        db_->Exec("BEGIN IMMEDIATE");
+    try {
+        TSqliteStmt& write = db_->Cached("INSERT INTO main.mvx_meta(key, value) VALUES(?, ?) "
+                                         "ON CONFLICT(key) DO UPDATE SET value = value + excluded.value");
+        write.Bind(1, QStringLiteral("counter.") + name).Bind(2, delta).Exec();
+        if (own)
+            db_->Exec("COMMIT");
+    } catch (...) {
+        if (own && !sqlite3_get_autocommit(db_->Handle())) {
+            try {
+                db_->Exec("ROLLBACK");
+            } catch (const EAdsError&) {
+            }
+        }
+        throw;
+    }
+}
+
+void TAdsTable::SetCounter(const QString& name, qint64 value) {
+    RequireActive();
+    RequireWritable();
+    EndSharedRead();
+    // One statement: a transaction of its own, or part of the open write.
+    TSqliteStmt& write = db_->Cached("INSERT OR REPLACE INTO main.mvx_meta(key, value) VALUES(?, ?)");
+    write.Bind(1, QStringLiteral("counter.") + name).Bind(2, value).Exec();
+}
+
+bool TAdsTable::HasValue(const QString& fieldName, const QVariant& value) const {
+    RequireActive();
+    const TField& field = FieldByName(fieldName);
+    if (field.IsBlob())
+        throw EAdsError(QStringLiteral("Field %1 is a blob").arg(fieldName));
+    OpenSharedRead();
+    const int index = field.Index();
+    TSqliteStmt& find = db_->Cached(
+        Sql(QStringLiteral("SELECT 1 FROM mvx_records WHERE %1 = ? LIMIT 1").arg(ColumnName(index))));
+    find.Bind(1, ToStored(defs_[index], Normalize(defs_[index], value)));
+    const bool found = find.Step();
+    find.Reset();
+    return found;
+}
+
 // ---------------------------------------------------------------- changing
 
 void TAdsTable::RequireActive() const {
     if (!Active())
         throw EAdsError(QStringLiteral("Table %1 is not open").arg(tableName_), kErrorState);
+}
+
+void TAdsTable::RequireSameFile() const {
+    // SQLite goes on writing into a table file that was deleted or replaced
+    // while open (in WAL mode it does not notice): those changes would be
+    // lost with the old file. Checked under the write lock, at every write.
+    struct stat now {};
+    const QString path = FullPath();
+    if (::stat(QFile::encodeName(path).constData(), &now) != 0 || now.st_dev != fileDevice_ ||
+        now.st_ino != fileInode_)
+        throw EAdsError(QStringLiteral("Cannot write %1: the table file was moved, deleted or replaced while it was "
+                                       "open; close and open the table again")
+                            .arg(path),
+                        kErrorTableReplaced);
 }
 
 void TAdsTable::RequireWritable() const {
@@ -1482,11 +1662,13 @@ void TAdsTable::Post() {
     Fire(BeforePost); // may throw EAbort: nothing is written and the state stays
 
     const bool inserting = state_ == TState::Insert;
-    std::vector<QVariant> record = buffer_;
+    std::vector<QVariant> record;
     qint64 recno = recno_;
     qint64 generation = 0;
     {
         TWriteTransaction transaction(*this);
+        Fire(OnPostLocked); // may change the buffer or refuse the post
+        record = buffer_;
         generation = transaction.Generation();
         if (inserting) {
             for (int i = 0; i < int(defs_.size()); ++i)
@@ -1661,6 +1843,12 @@ void TAdsTable::BeginTransaction() {
         throw EAdsError(QStringLiteral("A transaction is already active on %1").arg(tableName_), kErrorState);
     EndSharedRead();
     db_->Exec("BEGIN IMMEDIATE");
+    try {
+        RequireSameFile();
+    } catch (...) {
+        db_->Exec("ROLLBACK");
+        throw;
+    }
     transactionDepth_ = 1;
     transactionGeneration_ = 0;
 }

@@ -64,6 +64,16 @@ public:
     enum class TState { Inactive, Browse, Edit, Insert };
     using TEvent = std::function<void(TAdsTable&)>;
 
+    // Error codes callers test.
+    static constexpr int ErrorNotFound = 7008;
+    static constexpr int ErrorNotTable = 7016;
+    static constexpr int ErrorRecordChanged = 7028;
+    // The table lies where it cannot be written; it can be opened read-only.
+    static constexpr int ErrorReadOnlyMedia = 5077;
+    // The file at the table's path is no longer the one opened (deleted,
+    // replaced by another program's rebuild): close and open again.
+    static constexpr int ErrorTableReplaced = 5079;
+
     explicit TAdsTable(QObject* parent = nullptr);
     ~TAdsTable() override;
 
@@ -95,7 +105,10 @@ public:
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool ReadOnly() const { return readOnly_; }
 
-    // Opens the table (throws EAdsError). Positions on the first record.
+    // Opens the table (throws EAdsError with the cause: missing, permission
+    // denied, not a table file, damaged at page N, read-only). Positions on
+    // the first record. A table on read-only media or in a write-protected
+    // place opens only read-only (ErrorReadOnlyMedia otherwise).
     void Open();
     // Posts nothing: a pending edit or insert is cancelled.
     void Close();
@@ -215,6 +228,24 @@ public:
     void BeginReads();
     void EndReads();
 
+    // Whether some stored record holds exactly this value in the field
+    // (a non-blob field; text compared as stored). Reads every record.
+    bool HasValue(const QString& fieldName, const QVariant& value) const;
+
+    // A number that changes with every committed change of the records (by
+    // any program), as this connection sees it now; inside a write
+    // transaction it includes that transaction's own changes.
+    qint64 ChangeStamp() const;
+
+    // --- counters kept in the table file --------------------------------------
+    // Named whole numbers stored with the records (0 until first changed).
+    // A change made from OnPostLocked belongs to the post's transaction: it
+    // is committed with the record or not at all; elsewhere it is a write of
+    // its own (or part of the explicit transaction).
+    qint64 Counter(const QString& name) const;
+    void AddToCounter(const QString& name, qint64 delta);
+    void SetCounter(const QString& name, qint64 value);
+
     // --- changing records ----------------------------------------------------
     TState State() const { return state_; }
     void Insert();
@@ -249,6 +280,13 @@ public:
     void EnableControls();
     bool ControlsDisabled() const { return controlsDisabled_ > 0; }
 
+    // Runs inside the write transaction of every Post, after the table's
+    // write lock is taken and before the record is written: values it sets
+    // in the edit buffer are stored, and what it reads of the table is
+    // current, since no other program can commit until the post ends. It may
+    // throw to refuse the post; nothing is written then and the state stays.
+    TEvent OnPostLocked;
+
     // Dataset events.
     TEvent BeforeInsert, AfterInsert, BeforeEdit, BeforePost, AfterPost, AfterCancel, BeforeDelete, AfterDelete,
         AfterScroll, AfterOpen, BeforeClose;
@@ -272,6 +310,8 @@ private:
 
     void RequireActive() const;
     void RequireWritable() const;
+    // Throws when the file at the table's path is no longer the one opened.
+    void RequireSameFile() const;
     void RequireBrowsing(const char* what) const;
     TTag& CurrentTag();
     TTag* FindTag(const QString& name) const;
@@ -330,6 +370,9 @@ private:
     // Statements of ReadFields by field list (owned by db_).
     mutable std::map<std::vector<int>, TFieldsRead> fieldStatements_;
     TTableLock lock_;
+    bool immutable_ = false; // opened read-only on read-only media
+    quint64 fileDevice_ = 0; // identity of the opened X.ADT (see RequireSameFile)
+    quint64 fileInode_ = 0;
     bool hasIndexFile_ = false;
     bool indexFileDamaged_ = false;
     std::vector<TFieldDef> defs_;

@@ -2,14 +2,24 @@
 
 #include "store/AdsError.h"
 
+#include <QUrl>
+
 #include <sqlite3.h>
 
-TSqliteDb::TSqliteDb(const QString& path, bool readOnly, bool create) {
+TSqliteDb::TSqliteDb(const QString& path, bool readOnly, bool create, bool immutable) {
     int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (create && !readOnly)
         flags |= SQLITE_OPEN_CREATE;
     flags |= SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+    QByteArray name = path.toUtf8();
+    if (immutable && readOnly) {
+        // A file on read-only media: SQLite could neither make the shared
+        // memory file of WAL mode nor take its locks there. Nobody can change
+        // the file, so it is read without either.
+        flags |= SQLITE_OPEN_URI;
+        name = QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
+    }
+    const int rc = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
         sqlite3_close(db_);
@@ -28,14 +38,42 @@ TSqliteDb::~TSqliteDb() {
 }
 
 void TSqliteDb::Fail(int rc, const QString& what) const {
-    throw EAdsError(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(db_))), rc);
+    throw EAdsError(QStringLiteral("%1: %2").arg(what, Reason(rc)), rc);
+}
+
+QString TSqliteDb::Reason(int rc) const {
+    return QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) + Cause(rc);
+}
+
+QString TSqliteDb::Cause(int rc) {
+    // SQLite's own words for the common storage faults say little to a user.
+    switch (rc & 0xFF) {
+    case SQLITE_FULL:
+        return QStringLiteral(" (the disk is full)");
+    case SQLITE_IOERR:
+        // A file that may not grow (a quota, a size limit) fails as a write error.
+        return QStringLiteral(" (the file could not be read or written: the disk may be full or failing)");
+    case SQLITE_CORRUPT:
+        return QStringLiteral(" (the file is damaged)");
+    case SQLITE_NOTADB:
+        return QStringLiteral(" (not a table file)");
+    case SQLITE_READONLY:
+        if (rc == SQLITE_READONLY_DBMOVED)
+            return QStringLiteral(" (the table file was moved, deleted or replaced while it was open)");
+        return QStringLiteral(" (the file or its folder is read-only)");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral(" (permission denied)");
+    default:
+        return QString();
+    }
 }
 
 void TSqliteDb::Exec(const QByteArray& sql) {
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc)) + Cause(rc);
         sqlite3_free(error);
         throw EAdsError(message, rc);
     }
@@ -69,30 +107,41 @@ TSqliteStmt::~TSqliteStmt() {
     sqlite3_finalize(stmt_);
 }
 
+// A value that cannot be bound (too big, out of memory, a wrong parameter
+// number) must stop the write: run without it, the statement would store NULL.
+void TSqliteStmt::CheckBind(int rc, int index) {
+    if (rc != SQLITE_OK)
+        db_.Fail(rc, QStringLiteral("Cannot bind value %1").arg(index));
+}
+
 TSqliteStmt& TSqliteStmt::Bind(int index, qint64 value) {
-    sqlite3_bind_int64(stmt_, index, value);
+    CheckBind(sqlite3_bind_int64(stmt_, index, value), index);
     return *this;
 }
 
 TSqliteStmt& TSqliteStmt::Bind(int index, double value) {
-    sqlite3_bind_double(stmt_, index, value);
+    CheckBind(sqlite3_bind_double(stmt_, index, value), index);
     return *this;
 }
 
 TSqliteStmt& TSqliteStmt::Bind(int index, const QString& value) {
     const QByteArray utf8 = value.toUtf8();
-    sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    CheckBind(sqlite3_bind_text64(stmt_, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                                  SQLITE_UTF8),
+              index);
     return *this;
 }
 
 TSqliteStmt& TSqliteStmt::BindBlob(int index, const QByteArray& value) {
     // A zero-length blob must still bind as a blob, not as NULL.
-    sqlite3_bind_blob(stmt_, index, value.isEmpty() ? "" : value.constData(), int(value.size()), SQLITE_TRANSIENT);
+    CheckBind(sqlite3_bind_blob64(stmt_, index, value.isEmpty() ? "" : value.constData(),
+                                  sqlite3_uint64(value.size()), SQLITE_TRANSIENT),
+              index);
     return *this;
 }
 
 TSqliteStmt& TSqliteStmt::BindNull(int index) {
-    sqlite3_bind_null(stmt_, index);
+    CheckBind(sqlite3_bind_null(stmt_, index), index);
     return *this;
 }
 

@@ -48,6 +48,8 @@ public:
     QVariant Value(int column) const; // by the stored type
 
 private:
+    void CheckBind(int rc, int index);
+
     TSqliteDb& db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
@@ -55,7 +57,9 @@ private:
 class TSqliteDb {
 public:
     // Opens (and with create, creates) the file. Throws EAdsError.
-    TSqliteDb(const QString& path, bool readOnly, bool create);
+    // immutable (with readOnly): the file lies on read-only media; it is read
+    // without locks and without WAL's shared-memory file.
+    TSqliteDb(const QString& path, bool readOnly, bool create, bool immutable = false);
     ~TSqliteDb();
     TSqliteDb(const TSqliteDb&) = delete;
     TSqliteDb& operator=(const TSqliteDb&) = delete;
@@ -68,6 +72,11 @@ public:
     sqlite3* Handle() const { return db_; }
 
     [[noreturn]] void Fail(int rc, const QString& what) const;
+    // SQLite's message for the last failure, with what a result code means
+    // for the user (a full disk, an I/O error, a damaged file, ...).
+    QString Reason(int rc) const;
+    // Only the explanation, with a leading blank; empty for other codes.
+    static QString Cause(int rc);
 
 private:
     sqlite3* db_ = nullptr;

@@ -289,9 +289,16 @@ TEST_F(CatalogueSessionTest, RecordRulesTellTheIndexWhatChanged) {
     session->Paste();
     EXPECT_EQ(indexer.calls, (QStringList{"PrepareInsert", "ApplyRecord", "CaptureOldText", "ApplyRecord"}));
 
-    indexer.failuresLeft = 2; // a second failure reaches the user; the record is stored
-    EXPECT_THROW(Add(TDvdKind::Film, {{"Title", QStringLiteral("d")}}), EMovarixError);
+    // A second failure reaches the user as what it is: the record is
+    // stored, only its words are missing; the post itself succeeds.
+    indexer.failuresLeft = 2;
+    ui.calls.clear();
+    Add(TDvdKind::Film, {{"Title", QStringLiteral("d")}});
     EXPECT_EQ(Current("Title"), QStringLiteral("d"));
+    EXPECT_EQ(Table().State(), TAdsTable::TState::Browse);
+    EXPECT_TRUE(ui.calls.contains(QStringLiteral("error: Der Datensatz wurde gespeichert, aber der Volltext-Index "
+                                                 "konnte nicht aktualisiert werden. | Decompress buffer too small")))
+        << ui.calls.join(QLatin1Char('\n')).toStdString();
     session->SetIndexer(nullptr);
 }
 
@@ -421,10 +428,51 @@ TEST_F(CatalogueSessionTest, ImportsSemicolonLines) {
         import({"Title", "Price"}, "Good;1\r\nBad;zwölf\r\nNever;2\r\n");
         FAIL() << "the import should fail";
     } catch (const EDatenbank& error) {
-        EXPECT_EQ(error.Message(), QStringLiteral(" Fehler beim Importieren aus DVD.ADT !"));
+        // The program's message, then where and why.
+        EXPECT_TRUE(error.Message().startsWith(QStringLiteral(" Fehler beim Importieren aus DVD.ADT !\nZeile 2: ")))
+            << error.Message().toStdString();
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("zwölf"))) << error.Message().toStdString();
     }
     EXPECT_EQ(Table().State(), TAdsTable::TState::Browse);
     EXPECT_EQ(Table().TotalRecordCount(), before + 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CatalogueSessionTest, AnAutomaticDiscNumberPastTheLargestIntegerIsRefused) {
+    settings.INIWriteInteger(QStringLiteral("Main"), QStringLiteral("LastDVDNo"), 2147483647);
+    settings.INIWriteBool(QStringLiteral("Main"), QStringLiteral("DVDNrInc"), true);
+    try {
+        Table().Insert();
+        FAIL() << "the insert should be refused";
+    } catch (const EMovarixError& error) {
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("2147483647"))) << error.Message().toStdString();
+    }
+    EXPECT_EQ(Table().State(), TAdsTable::TState::Browse);
+    // Without automatic numbers the record is stored and the count stays at the top.
+    settings.INIWriteBool(QStringLiteral("Main"), QStringLiteral("DVDNrInc"), false);
+    Add(TDvdKind::Film, {{"Title", QStringLiteral("top")}});
+    EXPECT_EQ(settings.INIReadInteger(QStringLiteral("Main"), QStringLiteral("LastDVDNo"), 0), 2147483647);
+    EXPECT_EQ(Current("DVDNo"), QString());
+}
+
+TEST_F(CatalogueSessionTest, ATypedDiscNumberIsKeptAndAProposedOneFollowsTheFile) {
+    settings.INIWriteBool(QStringLiteral("Main"), QStringLiteral("DVDNrInc"), true);
+    Table().Insert();
+    EXPECT_EQ(Current("DVDNo"), QStringLiteral("2"));
+    // Another program posted meanwhile: the number is chosen again at the post.
+    settings.INIWriteInteger(QStringLiteral("Main"), QStringLiteral("LastDVDNo"), 9);
+    Table().FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("a"));
+    Table().Post();
+    EXPECT_EQ(Current("DVDNo"), QStringLiteral("10"));
+    Table().Insert();
+    Table().FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("b"));
+    Table().FieldByName(QStringLiteral("DVDNo")).SetAsString(QStringLiteral("500"));
+    Table().Post();
+    EXPECT_EQ(Current("DVDNo"), QStringLiteral("500"));
+    EXPECT_EQ(settings.INIReadInteger(QStringLiteral("Main"), QStringLiteral("LastDVDNo"), 0), 500);
 }
 
 } // namespace

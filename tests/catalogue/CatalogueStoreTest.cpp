@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -213,8 +214,12 @@ TEST_F(CatalogueStoreTest, OpeningAMissingTableShowsItsBoxAndLeavesTheTableAlone
     junk.close();
     ui.calls.clear();
     EXPECT_FALSE(store.Prepare());
-    EXPECT_EQ(ui.Messages(), QStringList{QStringLiteral("Fehler beim Öffnen von ") + folder.Path() +
-                                         QStringLiteral("DVD.ADT !")});
+    // The message keeps its first line and says why below it.
+    ASSERT_EQ(ui.Messages().size(), 1);
+    const QStringList lines = ui.Messages().front().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Fehler beim Öffnen von ") + folder.Path() + QStringLiteral("DVD.ADT !"));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("not a table file"))) << lines[1].toStdString();
     EXPECT_EQ(junk.size(), 11); // untouched
 }
 
@@ -223,17 +228,18 @@ TEST_F(CatalogueStoreTest, CreationNormalisesTheFolderAndReportsFailures) {
     EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("sub/DVD.ADT"))));
     EXPECT_THROW(store.ErzeugeDatenbank(QString(), QStringLiteral("DVD.ADT")), EMovarixError);
 
-    // A table file that cannot be made (its scratch name is taken by a
-    // folder): the error box and the warning.
+    // A table file that cannot be made (its name is taken by a folder that
+    // is not empty): the error box and the warning.
     const QString target = folder.Path() + QStringLiteral("blocked/");
-    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("DVD.ADT.creating/inside")));
+    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("DVD.ADT/inside")));
     ui.calls.clear();
     EXPECT_FALSE(store.ErzeugeDatenbank(target, QStringLiteral("DVD.ADT")));
     ASSERT_EQ(ui.calls.size(), 2);
     EXPECT_TRUE(ui.calls[0].startsWith(QStringLiteral("error: Fehler beim Erzeugen der Datenbank ! | ")));
     EXPECT_EQ(ui.calls[1], QStringLiteral("dialog: Kann Datenbank ") + target +
                                QStringLiteral("DVD.ADT nicht erzeugen, bitte System-Administrator informieren!"));
-    EXPECT_FALSE(QFile::exists(target + QStringLiteral("DVD.ADT")));
+    EXPECT_TRUE(QFileInfo(target + QStringLiteral("DVD.ADT/inside")).isDir());
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList()); // no scratch file left
 }
 
 TEST_F(CatalogueStoreTest, FailedRestructureReportsTheUpgradeError) {

@@ -179,4 +179,24 @@ TEST(CliTest, DemoFillsOnlyAnEmptyCatalogue) {
     EXPECT_EQ(RunCli(folder, {QStringLiteral("demo")}).exitCode, 1);
 }
 
+TEST(CliTest, InfoOnADamagedCatalogueSaysWhy) {
+    TTempFolder folder;
+    ASSERT_EQ(RunCli(folder, {QStringLiteral("init")}).exitCode, 0);
+    QFile table(folder.File(QStringLiteral("data/DVD.ADT")));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    table.write(QByteArray(8192, 'x'));
+    table.close();
+    for (const char* command : {"info", "list"}) {
+        QStringList args{QString::fromLatin1(command)};
+        if (QLatin1String(command) == QLatin1String("list"))
+            args << QStringLiteral("--kind") << QStringLiteral("film");
+        const TRun run = RunCli(folder, args);
+        EXPECT_EQ(run.exitCode, 1) << command;
+        const QString all = run.out + run.err;
+        EXPECT_TRUE(all.contains(QStringLiteral("Fehler beim Öffnen von ") + folder.File(QStringLiteral("data/DVD.ADT !"))))
+            << command << ": " << all.toStdString();
+        EXPECT_TRUE(all.contains(QStringLiteral("not a table file"))) << command << ": " << all.toStdString();
+    }
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include <climits>
 #include <csignal>
 #include <optional>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -204,10 +205,20 @@ TEST_F(ZebINITest, FileHoldsWindows1252BytesWithCrLf) {
     EXPECT_EQ(Bytes(), QByteArray("[Main]\r\nFeld=Gr\xF6\xDF" "e\r\n"));
 
     ASSERT_TRUE(ini.INIWriteString("Main", "Preis", QStringLiteral("5 €")));
-    ASSERT_TRUE(ini.INIWriteString("Über", "Ω", QStringLiteral("x")));
-    EXPECT_EQ(Bytes(), QByteArray("[Main]\r\nFeld=Gr\xF6\xDF" "e\r\nPreis=5 \x80\r\n\r\n[\xDC" "ber]\r\n?=x\r\n"));
+    ASSERT_TRUE(ini.INIWriteString("Über", "Grad", QStringLiteral("x")));
+    EXPECT_EQ(Bytes(), QByteArray("[Main]\r\nFeld=Gr\xF6\xDF" "e\r\nPreis=5 \x80\r\n\r\n[\xDC" "ber]\r\nGrad=x\r\n"));
     EXPECT_EQ(ini.INIReadString("Main", "Feld", ""), QStringLiteral("Größe"));
-    EXPECT_EQ(ini.INIReadString("über", "?", ""), "x");
+    EXPECT_EQ(ini.INIReadString("über", "grad", ""), "x");
+
+    // Text Windows-1252 has no byte for is not lost: the file becomes UTF-8
+    // behind a byte-order mark, and back to Windows-1252 when it fits again.
+    ASSERT_TRUE(ini.INIWriteString("Über", "Ω", QStringLiteral("Фильм")));
+    EXPECT_EQ(Bytes(), QByteArray("\xEF\xBB\xBF[Main]\r\nFeld=Gr\xC3\xB6\xC3\x9F" "e\r\nPreis=5 \xE2\x82\xAC\r\n\r\n"
+                                  "[\xC3\x9C" "ber]\r\nGrad=x\r\n\xCE\xA9=\xD0\xA4\xD0\xB8\xD0\xBB\xD1\x8C\xD0\xBC\r\n"));
+    EXPECT_EQ(ini.INIReadString("Über", "Ω", ""), QStringLiteral("Фильм"));
+    EXPECT_EQ(ini.INIReadString("Main", "Feld", ""), QStringLiteral("Größe"));
+    ASSERT_TRUE(ini.INIDeleteKey("Über", "Ω"));
+    EXPECT_EQ(Bytes(), QByteArray("[Main]\r\nFeld=Gr\xF6\xDF" "e\r\nPreis=5 \x80\r\n\r\n[\xDC" "ber]\r\nGrad=x\r\n"));
 }
 
 TEST_F(ZebINITest, NamesMatchWithoutCaseButKeepTheirFirstSpelling) {
@@ -392,11 +403,34 @@ TEST_F(ZebINITest, FullDiskLeavesTheExistingFileIntact) {
     EXPECT_EQ(ini.INIReadInteger("Main", "LastDVDNo", 0), 12);
 }
 
+// File permissions do not bind root; a root test takes the rights of the
+// user "nobody" for its file access (the folder and file become nobody's).
+class TFileAccessAsUser {
+public:
+    explicit TFileAccessAsUser(const QStringList& paths) : root_(::geteuid() == 0) {
+        if (!root_)
+            return;
+        for (const QString& path : paths)
+            EXPECT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+        ::setfsgid(kNobody);
+        ::setfsuid(kNobody);
+    }
+    ~TFileAccessAsUser() {
+        if (root_) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool root_;
+};
+
 TEST_F(ZebINITest, ReadOnlyFolderOrUnreadableFileLeavesTheFileIntact) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind root";
     const QByteArray original = "[Main]\r\nLastDVDNo=12\r\n";
     SetFile(original);
+    TFileAccessAsUser user({folder.Path(), Path()});
 
     QFile::setPermissions(folder.Path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(ini.INIWriteInteger("Main", "LastDVDNo", 13));

@@ -37,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QProcess>
 #include <QMenu>
@@ -182,12 +183,11 @@ void TFormMain::BuildPages() {
             Guarded([this, k] {
                 TAdsTable& t = session_->TableDVD();
                 loadingNotes_ = true;
+                const auto restore = qScopeGuard([this] { loadingNotes_ = false; });
                 if (t.State() == TAdsTable::TState::Browse)
                     t.IsEmpty() ? t.Insert() : t.Edit();
                 t.FieldByName(QStringLiteral("NotesFilm")).SetAsString(notes_[k]->StoredText());
-                loadingNotes_ = false;
             });
-            loadingNotes_ = false;
         });
         notesLayout->addWidget(notes_[k]);
         pageSet->addTab(notesPage, Tr("2. Teil"));
@@ -424,7 +424,8 @@ void TFormMain::ZebINI_ProgWriteINI() {
     zebIni_.INIWriteBool(kMain, QStringLiteral("Maushilfe"), hintTiming_->Active());
     zebIni_.INIWriteInteger(kMain, QStringLiteral("HintPause"), hintTiming_->HintPause());
     zebIni_.INIWriteInteger(kMain, QStringLiteral("HintHidePause"), hintTiming_->HintHidePause());
-    zebIni_.INIWriteInteger(kMain, QStringLiteral("LastDVDNo"), session_->LastDiscNumber());
+    // Never older than what another program wrote meanwhile.
+    session_->StoreLastDiscNumber();
 }
 
 // ---------------------------------------------------------------- start and close
@@ -659,11 +660,13 @@ void TFormMain::RecordChanged() {
     const size_t k = size_t(session_->CurrentKind());
     pages_[k]->Load();
     if (!loadingNotes_) {
+        // A note that cannot be read (an I/O error) must not leave the flag
+        // set: the notes page could never store a change again.
         loadingNotes_ = true;
+        const auto restore = qScopeGuard([this] { loadingNotes_ = false; });
         const QString notes = table.FieldByName(QStringLiteral("NotesFilm")).AsString();
         if (notes_[k]->LastStoredText() != notes)
             notes_[k]->LoadStoredText(notes);
-        loadingNotes_ = false;
     }
 }
 

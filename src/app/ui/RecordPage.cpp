@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 
 namespace {
@@ -230,13 +231,14 @@ void TRecordPage::Load() {
         return;
     ConfigureEditors();
     loading_ = true;
+    // A field that cannot be read must not leave the page unable to store.
+    const auto restore = qScopeGuard([this] { loading_ = false; });
     for (const TBinding& binding : bindings_) {
         const QSignalBlocker blocker(binding.editor);
         if (table_.FindField(binding.field))
             binding.load();
         binding.editor->setEnabled(table_.FindField(binding.field) != nullptr);
     }
-    loading_ = false;
 }
 
 void TRecordPage::BindLineEdit(const QString& field, QLineEdit* edit, const QString& caption) {
