@@ -8,7 +8,7 @@
 #include "support/RecordingUserInterface.h"
 #include "support/TempFolder.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ inline void EnsurePrintingApplication() {
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
+        new QApplication(argc, argv);
     }
 }
 
