@@ -35,14 +35,27 @@ void TReportCommands::PrintList(const QString& programFolder, const QString& lan
     // thrown through the dialog.
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         THourglass hourglass(ui_);
+        // A long list shows how far the pages have come.
+        const bool long_ = data.RecordCount() > 50;
+        if (long_)
+            ui_.StatusShow(Tr("Seiten werden erstellt..."), true, false);
         try {
             target->setFullPage(true);
             TReportRenderer renderer(layout_, data);
-            renderer.SetProgress([this](int, int) { ui_.ProcessEvents(); });
+            renderer.SetProgress([this, long_](int page, int pages) {
+                if (long_)
+                    ui_.StatusUpdate(Tr("Seite %1 von %2").arg(page).arg(pages), QString(), page * 100 / pages, 0);
+                ui_.ProcessEvents();
+            });
             renderer.Print(*target);
         } catch (const EMovarixError& error) {
+            if (long_)
+                ui_.StatusClose();
             ui_.ErrorBox(QString(), error.Message());
+            return;
         }
+        if (long_)
+            ui_.StatusClose();
     });
     run_(preview);
 }
