@@ -272,6 +272,11 @@ TReportLayout TReportTemplate::Load(const QString& path) {
 }
 
 void TReportTemplate::Save(const TReportLayout& layout, const QString& path) {
+    // The file is replaced by a rename, which the folder allows even when the
+    // file itself is marked read-only: the mark is honoured here.
+    const QFileInfo info(path);
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
+        throw EReportError(QStringLiteral("Report template %1 is read-only").arg(QDir::toNativeSeparators(path)));
     TTextFile::WriteAtomically(path, ToXml(layout));
 }
 

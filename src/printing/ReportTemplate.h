@@ -38,7 +38,8 @@ public:
     // file and for a damaged one (naming the line).
     static TReportLayout Load(const QString& path);
     // Writes the layout (atomically: a failed save leaves the old file).
-    // Throws EMovarixError when the file cannot be written.
+    // Throws EMovarixError when the file cannot be written, EReportError
+    // when it is marked read-only.
     static void Save(const TReportLayout& layout, const QString& path);
 
     // The same on bytes; `source` names the file in error messages.

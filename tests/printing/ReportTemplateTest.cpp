@@ -126,6 +126,16 @@ TEST(ReportTemplate, MissingFileIsAnError) {
     }
 }
 
+TEST(ReportTemplate, ReadOnlyFileIsNotReplaced) {
+    TTempFolder folder;
+    const QString path = folder.File(QStringLiteral("ReportFilm.rtm"));
+    Write(path, "<report version=\"1\"/>\n");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    EXPECT_THROW(TReportTemplate::Save(TBuiltInLayout::ListLayout(TDvdKind::Film, TReportLanguage::German), path),
+                 EReportError);
+    EXPECT_EQ(ReadAll(path), QByteArray("<report version=\"1\"/>\n"));
+}
+
 // The language setting chooses the files; a template in the program folder
 // is never replaced, a missing one comes from the shipped set.
 TEST(ReportTemplate, TemplateChoiceAndInstall) {
