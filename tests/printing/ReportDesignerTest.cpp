@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QUndoStack>
 
 namespace {
@@ -127,4 +128,29 @@ TEST_F(ReportDesigner, SavingAfterDesigningOnlyOnYes) {
     EXPECT_EQ(saved.Band(TBandKind::Footer)->elements.size(),
               TBuiltInLayout::ListLayout(TDvdKind::Music, TReportLanguage::English).Band(TBandKind::Footer)->elements.size() +
                   1);
+}
+
+// "Liste drucken": the real preview, drawn when it opens, holds the pages of
+// the kind's records.
+TEST_F(ReportDesigner, PreviewShowsThePagesOfTheList) {
+    TTestCatalogue catalogue(folder.Path());
+    std::vector<std::map<QString, QString>> records;
+    for (int i = 1; i <= 7; ++i)
+        records.push_back({{QStringLiteral("Title"), QStringLiteral("Film %1").arg(i)}});
+    catalogue.Add(records);
+    TReportCommands commands(ui, nullptr);
+    int pages = -1;
+    commands.SetRunDialog([&](QDialog& dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto* view = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(view, nullptr);
+        view->updatePreview();
+        QCoreApplication::processEvents();
+        pages = view->pageCount();
+        dialog.close();
+    });
+    commands.PrintList(folder.Path(), QStringLiteral("German"), TDvdKind::Film, catalogue.Table());
+    EXPECT_EQ(pages, 2); // five records a page
+    EXPECT_TRUE(ui.calls.filter(QStringLiteral("error: ")).isEmpty()) << ui.calls.join(QLatin1Char('\n')).toStdString();
 }
