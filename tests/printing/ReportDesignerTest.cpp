@@ -87,6 +87,16 @@ TEST_F(ReportDesigner, AddMoveUndoRedoSaveReload) {
     EXPECT_DOUBLE_EQ(LastDetail(designer).width, 30);
     EXPECT_DOUBLE_EQ(LastDetail(designer).height, 7);
     designer.SetBandHeight(detailBand, 50.3);
+    // A click into the free room of the header selects that band; a new
+    // element goes there.
+    Mouse(canvas, QEvent::MouseButtonPress, canvas.ToCanvas(0, 190, 10), Qt::LeftButton);
+    Mouse(canvas, QEvent::MouseButtonRelease, canvas.ToCanvas(0, 190, 10), Qt::NoButton);
+    EXPECT_EQ(designer.SelectedBand(), 0);
+    EXPECT_EQ(designer.Selected(), nullptr);
+    designer.AddElement(TElementKind::SystemVariable, designer.Layout().bands[0].kind);
+    EXPECT_EQ(designer.Layout().bands[0].elements.back().variable, QStringLiteral("PageSet"));
+    designer.UndoStack().undo();
+    designer.Select(detailBand, int(before));
     EXPECT_DOUBLE_EQ(designer.Layout().bands[size_t(detailBand)].height, 50);
     designer.DeleteSelected();
     EXPECT_EQ(designer.Layout().Band(TBandKind::Detail)->elements.size(), before);

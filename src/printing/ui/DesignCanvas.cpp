@@ -142,6 +142,13 @@ void TDesignCanvas::mousePressEvent(QMouseEvent* event) {
             return;
         }
     }
+    // A click into a band's free room selects the band: its height shows in
+    // the panel and new elements go there.
+    for (int b = 0; b < int(layout.bands.size()); ++b)
+        if (pressPos_.y() >= BandTop(b) - kBandGap && pressPos_.y() < BandTop(b) + layout.bands[size_t(b)].height * Scale()) {
+            designer_.Select(b, -1);
+            return;
+        }
     designer_.Select(-1, -1);
 }
 
