@@ -243,11 +243,13 @@ int main(int argc, char** argv) {
                    qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     // Printing needs fonts, which come with a GUI application; without a
     // display it runs on the offscreen platform.
-    for (int i = 1; i < argc && !display; ++i)
-        if (qstrcmp(argv[i], "print") == 0) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            display = true;
-        }
+    int commandAt = 1;
+    while (commandAt < argc && argv[commandAt][0] == '-')
+        commandAt += qstrcmp(argv[commandAt], "--data-dir") == 0 || qstrcmp(argv[commandAt], "--config-dir") == 0 ? 2 : 1;
+    if (!display && commandAt < argc && qstrcmp(argv[commandAt], "print") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        display = true;
+    }
     std::unique_ptr<QCoreApplication> app(display ? new QGuiApplication(argc, argv)
                                                   : new QCoreApplication(argc, argv));
     QStringList args = app->arguments().mid(1);
