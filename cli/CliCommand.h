@@ -69,3 +69,4 @@ int CmdReindex(TCliContext& context);
 int CmdWordRows(TCliContext& context);
 int CmdPicture(TCliContext& context);
 int CmdGifInfo(TCliContext& context);
+int CmdPrint(TCliContext& context);

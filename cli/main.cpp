@@ -114,6 +114,18 @@ const TCliCommand kCommands[] = {
      {},
      "movarix-cli export --format csv --out filme.csv --fields Title,Director,Price",
      &CmdExport, &PrintExportHelp},
+    {"print",
+     "print --kind film|music|data [--order dvdno|title] [--filter EXPR] [--template FILE.rtm] --out FILE.pdf",
+     "Prints the list of a kind into a PDF file as \"Liste drucken\" prints it and prints the number of pages. "
+     "The template is the kind's file for the \"Language\" setting in the program folder (copied there from "
+     "the shipped ones when missing) unless --template names one.",
+     {{"--kind film|music|data", "the kind whose list is printed"},
+      {"--order dvdno|title", "the order of the view (default: disc number)"},
+      {"--filter EXPR", "only the records for which EXPR holds (see movarix-cli help list)"},
+      {"--template FILE.rtm", "the report template to print with"},
+      {"--out FILE.pdf", "the PDF file to write"}},
+     "movarix-cli print --kind film --order title --out filme.pdf",
+     &CmdPrint},
     {"words", "words TEXT",
      "Prints the index words of a text with their sound-alike keys, as the full-text index stores them.",
      {{"TEXT", "any text"}},
@@ -227,8 +239,17 @@ void PrintLine(const QString& line) {
 int main(int argc, char** argv) {
     // With a display (or the offscreen platform) the clipboard is there for
     // the clipboard export; without one the tool runs on the core alone.
-    const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-                         qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                   qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    // Printing needs fonts, which come with a GUI application; without a
+    // display it runs on the offscreen platform.
+    int commandAt = 1;
+    while (commandAt < argc && argv[commandAt][0] == '-')
+        commandAt += qstrcmp(argv[commandAt], "--data-dir") == 0 || qstrcmp(argv[commandAt], "--config-dir") == 0 ? 2 : 1;
+    if (!display && commandAt < argc && qstrcmp(argv[commandAt], "print") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        display = true;
+    }
     std::unique_ptr<QCoreApplication> app(display ? new QGuiApplication(argc, argv)
                                                   : new QCoreApplication(argc, argv));
     QStringList args = app->arguments().mid(1);

@@ -20,6 +20,7 @@
 #include "fulltext/ui/ProgressDialog.h"
 #include "fulltext/ui/ProgressDlg.h"
 #include "pictures/ui/PictureCommands.h"
+#include "printing/ui/ReportCommands.h"
 #include "platform/MovarixError.h"
 #include "platform/TextFile.h"
 #include "platform/Translate.h"
@@ -103,6 +104,7 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     };
     pictures_ = new TPictureCommands(this, session_->TableDVD(), ui_, folders_.ProgramFolder(), pictureSettings);
     pictures_->SetRestart([this] { RestartProgram(); });
+    reports_ = std::make_unique<TReportCommands>(ui_, this);
 
     BuildPages();
     BuildMenus();
@@ -227,8 +229,8 @@ void TFormMain::BuildMenus() {
     // Each text names its usual Alt letter; TMnemonics completes the rest.
     auto m = [](const char* text, char letter) { return TMnemonics::With(Tr(text), QLatin1Char(letter)); };
     QMenu* file = menuBar()->addMenu(m("Datei", 'D'));
-    disabled(file->addAction(m("Liste drucken", 'd')));
-    disabled(file->addAction(m("Report erstellen/ändern", 'R')));
+    file->addAction(m("Liste drucken", 'd'), this, &TFormMain::PrintListClick);
+    file->addAction(m("Report erstellen/ändern", 'R'), this, &TFormMain::Reporterstellenndern1Click);
     file->addSeparator();
     disabled(file->addAction(m("Import", 'I')));
     disabled(file->addAction(m("Export", 'E')));
@@ -306,7 +308,7 @@ void TFormMain::BuildToolbar() {
     add("Kopieren", "Datensatz kopieren", [this] { ToolbarCopy1BtnClick(); });
     add("Einfügen", "Datensatz einfügen", [this] { ToolbarInsert1BtnClick(); });
     add("Reset", "Filter aufheben...(wieder alle anzeigen)", [this] { Reset1Click(); });
-    add("Drucken", "Eine Liste ausdrucken...", [] {}, false);
+    add("Drucken", "Eine Liste ausdrucken...", [this] { PrintListClick(); });
     QAction* showPicture = toolbar_->addAction(Tr("Bild zeigen"));
     showPicture->setToolTip(Tr("Ein in der Datenbank gespeichertes Bild anzeigen..."));
     pictures_->SetToolbarButton(showPicture);
@@ -642,6 +644,26 @@ void TFormMain::SelectKind(TDvdKind kind) {
 
 void TFormMain::Reset1Click() {
     Guarded([this] { session_->FilterReset(); });
+}
+
+void TFormMain::PrintListClick() {
+    Guarded([this] {
+        reports_->PrintList(folders_.ProgramFolder(),
+                            zebIni_.INIReadString(kMain, QStringLiteral("Language"), QStringLiteral("German")),
+                            session_->CurrentKind(), session_->TableDVD());
+    });
+}
+
+void TFormMain::Reporterstellenndern1Click() {
+    Guarded([this] {
+        QStringList fields;
+        const TAdsTable& table = session_->TableDVD();
+        for (int i = 0; table.Active() && i < table.FieldCount(); ++i)
+            fields << table.Fields(i).FieldName();
+        reports_->DesignReport(folders_.ProgramFolder(),
+                               zebIni_.INIReadString(kMain, QStringLiteral("Language"), QStringLiteral("German")),
+                               session_->CurrentKind(), fields);
+    });
 }
 
 void TFormMain::ToolbarCopy1BtnClick() {

@@ -39,6 +39,7 @@ class TNavigatorBar;
 class TNotesEdit;
 class TPictureCommands;
 class TRecordPage;
+class TReportCommands;
 class TTrayMenu;
 class TUserInterface;
 
@@ -89,6 +90,13 @@ public:
     void MusicDVD1Click() { SelectKind(TDvdKind::Music); }
     void DataDVD1Click() { SelectKind(TDvdKind::Data); }
     void Reset1Click();
+    // "Liste drucken" (and the toolbar's "Drucken"): the list of the kind
+    // shown, over the records the view presents, in the preview.
+    void PrintListClick();
+    // "Report erstellen/ändern": the kind's template in the designer.
+    void Reporterstellenndern1Click();
+    // The report with its template, preview and designer.
+    TReportCommands& ReportCommands() const { return *reports_; }
     void ToolbarCopy1BtnClick();
     void ToolbarInsert1BtnClick();
 
@@ -171,6 +179,7 @@ private:
     TrbProgressDialog* progress_ = nullptr;     // the build's progress window
     TGraphicFormats::TGifRegistration gifRegistration_; // picture objects accept GIF files while the program runs
     TPictureCommands* pictures_ = nullptr;
+    std::unique_ptr<TReportCommands> reports_;
     qint64 picturePageRecNo_ = 0; // the record a page change last showed the picture of
 
     // values read from the settings

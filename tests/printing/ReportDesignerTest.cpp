@@ -1,0 +1,166 @@
+// The report designer on the offscreen platform, and the two menu commands
+// around it: what the designer changes reaches the template file only when
+// the user says Yes.
+
+#include "PrintingTestSupport.h"
+
+#include "printing/BuiltInLayout.h"
+#include "printing/ReportTemplate.h"
+#include "printing/ReportTemplates.h"
+#include "printing/ui/DesignCanvas.h"
+#include "printing/ui/ReportCommands.h"
+#include "printing/ui/ReportDesigner.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QUndoStack>
+
+namespace {
+
+class ReportDesigner : public ::testing::Test {
+protected:
+    void SetUp() override { EnsurePrintingApplication(); }
+    TTempFolder folder;
+    TRecordingUserInterface ui;
+};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Mouse(QWidget& widget, QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+// The label added last to the detail band.
+const TReportElement& LastDetail(const TReportDesigner& designer) {
+    return designer.Layout().Band(TBandKind::Detail)->elements.back();
+}
+
+} // namespace
+
+// Add a label, drag it 10 mm right and 10 mm down with the mouse, undo,
+// redo, save, reload.
+TEST_F(ReportDesigner, AddMoveUndoRedoSaveReload) {
+    TReportLayout start = TReportTemplate::FromXml(TReportTemplates::Shipped(TDvdKind::Film, TReportLanguage::German),
+                                                   QStringLiteral("shipped"));
+    TReportDesigner designer(start, {QStringLiteral("Title"), QStringLiteral("Producer")});
+    designer.show();
+    EXPECT_EQ(designer.windowTitle(), QStringLiteral("Ausdruckslisten erstellen"));
+    designer.SetZoom(2.0);
+    const size_t before = start.Band(TBandKind::Detail)->elements.size();
+
+    designer.AddElement(TElementKind::Label, TBandKind::Detail);
+    ASSERT_EQ(designer.Layout().Band(TBandKind::Detail)->elements.size(), before + 1);
+    EXPECT_DOUBLE_EQ(LastDetail(designer).left, 0);
+    EXPECT_DOUBLE_EQ(LastDetail(designer).top, 0);
+
+    TDesignCanvas& canvas = designer.Canvas();
+    const int detailBand = designer.SelectedBand();
+    const QPointF grab = canvas.ToCanvas(detailBand, 2, 2);
+    const QPointF drop = canvas.ToCanvas(detailBand, 12.2, 11.8); // snapped to whole millimetres
+    Mouse(canvas, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    Mouse(canvas, QEvent::MouseMove, (grab + drop) / 2, Qt::LeftButton);
+    Mouse(canvas, QEvent::MouseMove, drop, Qt::LeftButton);
+    Mouse(canvas, QEvent::MouseButtonRelease, drop, Qt::NoButton);
+    EXPECT_DOUBLE_EQ(LastDetail(designer).left, 10);
+    EXPECT_DOUBLE_EQ(LastDetail(designer).top, 10);
+    EXPECT_EQ(designer.UndoStack().count(), 2); // add, move
+
+    designer.UndoStack().undo();
+    EXPECT_DOUBLE_EQ(LastDetail(designer).left, 0);
+    designer.UndoStack().redo();
+    EXPECT_DOUBLE_EQ(LastDetail(designer).left, 10);
+    designer.UndoStack().undo();
+    designer.UndoStack().undo();
+    EXPECT_EQ(designer.Layout().Band(TBandKind::Detail)->elements.size(), before);
+    designer.UndoStack().redo();
+    designer.UndoStack().redo();
+
+    // Resize, band height, delete and its undo.
+    designer.Select(detailBand, int(before));
+    designer.ResizeSelected(30.4, 6.6);
+    EXPECT_DOUBLE_EQ(LastDetail(designer).width, 30);
+    EXPECT_DOUBLE_EQ(LastDetail(designer).height, 7);
+    designer.SetBandHeight(detailBand, 50.3);
+    // A click into the free room of the header selects that band; a new
+    // element goes there.
+    Mouse(canvas, QEvent::MouseButtonPress, canvas.ToCanvas(0, 190, 10), Qt::LeftButton);
+    Mouse(canvas, QEvent::MouseButtonRelease, canvas.ToCanvas(0, 190, 10), Qt::NoButton);
+    EXPECT_EQ(designer.SelectedBand(), 0);
+    EXPECT_EQ(designer.Selected(), nullptr);
+    designer.AddElement(TElementKind::SystemVariable, designer.Layout().bands[0].kind);
+    EXPECT_EQ(designer.Layout().bands[0].elements.back().variable, QStringLiteral("PageSet"));
+    designer.UndoStack().undo();
+    designer.Select(detailBand, int(before));
+    EXPECT_DOUBLE_EQ(designer.Layout().bands[size_t(detailBand)].height, 50);
+    designer.DeleteSelected();
+    EXPECT_EQ(designer.Layout().Band(TBandKind::Detail)->elements.size(), before);
+    designer.UndoStack().undo();
+    ASSERT_EQ(designer.Layout().Band(TBandKind::Detail)->elements.size(), before + 1);
+
+    const QString path = folder.File(QStringLiteral("ReportFilm.rtm"));
+    TReportTemplate::Save(designer.Layout(), path);
+    const TReportLayout reloaded = TReportTemplate::Load(path);
+    const TReportElement& label = reloaded.Band(TBandKind::Detail)->elements.back();
+    EXPECT_EQ(label.kind, TElementKind::Label);
+    EXPECT_DOUBLE_EQ(label.left, 10);
+    EXPECT_DOUBLE_EQ(label.top, 10);
+    EXPECT_DOUBLE_EQ(label.width, 30);
+    EXPECT_DOUBLE_EQ(reloaded.Band(TBandKind::Detail)->height, 50);
+    EXPECT_EQ(TReportTemplate::ToXml(reloaded), ReadAll(path));
+}
+
+// "Report erstellen/ändern": No keeps the file, Yes writes the change.
+TEST_F(ReportDesigner, SavingAfterDesigningOnlyOnYes) {
+    TReportCommands commands(ui, nullptr);
+    commands.SetRunDialog([](QDialog& dialog) {
+        auto& designer = dynamic_cast<TReportDesigner&>(dialog);
+        designer.AddElement(TElementKind::Label, TBandKind::Footer);
+        designer.MoveSelected(100, 1);
+    });
+    commands.DesignReport(folder.Path(), QStringLiteral("English"), TDvdKind::Music, {QStringLiteral("Title")});
+    const QString path = folder.File(QStringLiteral("ReportMusic_eng.rtm"));
+    EXPECT_EQ(commands.TemplateFile(), path);
+    EXPECT_EQ(ui.calls.last(), QStringLiteral("confirm: Reportformular speichern ?"));
+    EXPECT_EQ(ReadAll(path), TReportTemplates::Shipped(TDvdKind::Music, TReportLanguage::English));
+    // The report keeps the edited layout in memory.
+    EXPECT_EQ(commands.Layout().Band(TBandKind::Footer)->elements.back().left, 100);
+
+    ui.answers.push_back(true);
+    commands.DesignReport(folder.Path(), QStringLiteral("English"), TDvdKind::Music, {QStringLiteral("Title")});
+    const TReportLayout saved = TReportTemplate::Load(path);
+    EXPECT_EQ(saved.Band(TBandKind::Footer)->elements.back().left, 100);
+    EXPECT_EQ(saved.Band(TBandKind::Footer)->elements.size(),
+              TBuiltInLayout::ListLayout(TDvdKind::Music, TReportLanguage::English).Band(TBandKind::Footer)->elements.size() +
+                  1);
+}
+
+// "Liste drucken": the real preview, drawn when it opens, holds the pages of
+// the kind's records.
+TEST_F(ReportDesigner, PreviewShowsThePagesOfTheList) {
+    TTestCatalogue catalogue(folder.Path());
+    std::vector<std::map<QString, QString>> records;
+    for (int i = 1; i <= 7; ++i)
+        records.push_back({{QStringLiteral("Title"), QStringLiteral("Film %1").arg(i)}});
+    catalogue.Add(records);
+    TReportCommands commands(ui, nullptr);
+    int pages = -1;
+    commands.SetRunDialog([&](QDialog& dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto* view = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(view, nullptr);
+        view->updatePreview();
+        QCoreApplication::processEvents();
+        pages = view->pageCount();
+        dialog.close();
+    });
+    commands.PrintList(folder.Path(), QStringLiteral("German"), TDvdKind::Film, catalogue.Table());
+    EXPECT_EQ(pages, 2); // five records a page
+    EXPECT_TRUE(ui.calls.filter(QStringLiteral("error: ")).isEmpty()) << ui.calls.join(QLatin1Char('\n')).toStdString();
+}
