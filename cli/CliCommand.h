@@ -69,3 +69,7 @@ int CmdReindex(TCliContext& context);
 int CmdWordRows(TCliContext& context);
 int CmdPicture(TCliContext& context);
 int CmdGifInfo(TCliContext& context);
+int CmdBackup(TCliContext& context);
+int CmdRestore(TCliContext& context);
+int CmdReorganise(TCliContext& context);
+int CmdBackups(TCliContext& context);
