@@ -19,6 +19,7 @@
 #include "fulltext/FullTextIndexer.h"
 #include "fulltext/ui/ProgressDialog.h"
 #include "fulltext/ui/ProgressDlg.h"
+#include "maintenance/ui/MaintenanceCommands.h"
 #include "pictures/ui/PictureCommands.h"
 #include "platform/MovarixError.h"
 #include "platform/TextFile.h"
@@ -102,6 +103,14 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     };
     pictures_ = new TPictureCommands(this, session_->TableDVD(), ui_, folders_.ProgramFolder(), pictureSettings);
     pictures_->SetRestart([this] { RestartProgram(); });
+
+    maintenance_ = new TMaintenanceCommands(this, session_->TableDVD(), folders_.ProgramFolder(), ui_,
+                                            [this] { return indexer_.get(); });
+    connect(maintenance_, &TMaintenanceCommands::CatalogueChanged, this, [this] {
+        RecordChanged();
+        if (session_->TableDVD().Active())
+            ShowRecordCount(session_->TableDVD().RecordCount());
+    });
 
     BuildPages();
     BuildMenus();
@@ -233,8 +242,7 @@ void TFormMain::BuildMenus() {
     disabled(file->addAction(m("Import", 'I')));
     disabled(file->addAction(m("Export", 'E')));
     file->addSeparator();
-    disabled(file->addAction(m("Backup", 'k')));
-    disabled(file->addAction(m("Reorganisieren", 'g')));
+    maintenance_->AddMenuItems(file, m);
     file->addSeparator();
     file->addAction(m("Beenden", 'B'), this, &QWidget::close);
     QAction* restart = file->addAction(m("Restart", 't'), this, &TFormMain::RestartProgram);

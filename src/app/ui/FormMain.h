@@ -37,6 +37,7 @@ class THelpWindow;
 class TKindGrid;
 class TNavigatorBar;
 class TNotesEdit;
+class TMaintenanceCommands;
 class TPictureCommands;
 class TRecordPage;
 class TTrayMenu;
@@ -63,6 +64,8 @@ public:
     TNotesEdit& Notes(TDvdKind kind) const { return *notes_[size_t(kind)]; }
     // The cover picture: menu items, panels, viewer, conversion.
     TPictureCommands& Pictures() const { return *pictures_; }
+    // Backup, restore and reorganisation of the menu "Datei".
+    TMaintenanceCommands& Maintenance() const { return *maintenance_; }
     // Converts all stored pictures to the picture format setting (called by
     // the options dialog after the format changed).
     void CheckBlobType();
@@ -171,6 +174,7 @@ private:
     TrbProgressDialog* progress_ = nullptr;     // the build's progress window
     TGraphicFormats::TGifRegistration gifRegistration_; // picture objects accept GIF files while the program runs
     TPictureCommands* pictures_ = nullptr;
+    TMaintenanceCommands* maintenance_ = nullptr;
     qint64 picturePageRecNo_ = 0; // the record a page change last showed the picture of
 
     // values read from the settings
