@@ -1,6 +1,7 @@
 #include "app/ui/FormMain.h"
 
 #include "app/ui/FormAbout.h"
+#include "app/ui/FormProgrammOptionen.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/TrayMenu.h"
 #include "app/ui/KindGrid.h"
@@ -55,6 +56,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -276,7 +278,7 @@ void TFormMain::BuildMenus() {
     toolbarVisible_->setChecked(true);
     connect(toolbarVisible_, &QAction::toggled, this, [this](bool on) { toolbar_->setVisible(on); });
 
-    disabled(menuBar()->addAction(m("Einstellungen", 'E')));
+    menuBar()->addAction(m("Einstellungen", 'E'), this, &TFormMain::ProgramOptions1Click);
     QMenu* language = menuBar()->addMenu(m("Sprache/Language", 'S'));
     int languageIndex = 0;
     for (const char* name : {"Deutsch", "English", "France", "Nederlands"}) {
@@ -308,7 +310,7 @@ void TFormMain::BuildToolbar() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add("Setup", "Call the Optionsmenu....", [] {}, false);
+    add("Setup", "Call the Optionsmenu....", [this] { ProgramOptions1Click(); });
     add("Ende", "Dieses Programm beenden....", [this] { close(); });
     toolbar_->addSeparator();
     add("Kopieren", "Datensatz kopieren", [this] { ToolbarCopy1BtnClick(); });
@@ -550,6 +552,24 @@ void TFormMain::ShowTips(int helpContext, bool onlyWhenEnabled) {
                                   onlyWhenEnabled);
     if (tips_)
         connect(tips_, &TTipsDialog::HelpRequested, this, &TFormMain::ShowHelpContext);
+}
+
+void TFormMain::ProgramOptions1Click() {
+    Guarded([this] {
+        zebIni_.WriteINI();
+        TFormProgrammOptionen::TMainWindow main;
+        main.reReadSettings = [this] { INIWerteLesen(); };
+        main.setLoadPictures = [this](bool on) { loadPicturesDirectly_ = on; };
+        main.checkBlobType = [this] { CheckBlobType(); };
+        main.endProcess = endProcess_ ? endProcess_ : [] { std::_Exit(0); };
+        TFormProgrammOptionen options(zebIni_, *hintTiming_, ui_, main, this);
+        if (optionsShown_)
+            optionsShown_(options);
+        else
+            options.exec();
+        INIWerteLesen();
+        pictures_->BildAnzeigeInit();
+    });
 }
 
 void TFormMain::ShowAbout() {
