@@ -26,8 +26,9 @@ public:
     explicit TStatusWindow(TUserInterface& ui) : ui_(ui) {}
     ~TStatusWindow() { Close(); }
     void Show(const QString& source, const QString& target) {
-        ui_.StatusShow(Tr("Packe Datei(en)....Bitte warten..."), false, true);
+        ui_.StatusShow(Tr("Von ") + source, false, true);
         shown_ = true;
+        ui_.StatusCaption(Tr("Packe Datei(en)....Bitte warten..."));
         ui_.StatusUpdate(Tr("Von ") + source, Tr("Nach ") + target, 0, 0);
     }
     void Close() {

@@ -72,7 +72,8 @@ TEST_F(BackupTest, ArchiveHoldsTheCatalogueFilesOnlyAndTheTableIsOpenAgain) {
     EXPECT_EQ(path, target);
     EXPECT_EQ(ui.calls, (QStringList{
                             QStringLiteral("confirm: Die Backup-Datei ") + target + QStringLiteral(" jetzt erzeugen ?"),
-                            QStringLiteral("status: Packe Datei(en)....Bitte warten..."),
+                            QStringLiteral("status: Von ") + folder.Path() + QStringLiteral("DVD.A*"),
+                            QStringLiteral("status caption: Packe Datei(en)....Bitte warten..."),
                             QStringLiteral("status update: Von ") + folder.Path() + QStringLiteral("DVD.A*"),
                             QStringLiteral("status closed"),
                             QStringLiteral("message: Fertig"),
