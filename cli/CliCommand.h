@@ -70,3 +70,7 @@ int CmdWordRows(TCliContext& context);
 int CmdPicture(TCliContext& context);
 int CmdGifInfo(TCliContext& context);
 int CmdPrint(TCliContext& context);
+int CmdBackup(TCliContext& context);
+int CmdRestore(TCliContext& context);
+int CmdReorganise(TCliContext& context);
+int CmdBackups(TCliContext& context);

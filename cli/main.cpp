@@ -161,6 +161,35 @@ const TCliCommand kCommands[] = {
      {{"FILE", "the GIF file"}},
      "movarix-cli gif-info spinner.gif",
      &CmdGifInfo},
+    {"backup", "backup [--yes]",
+     "Packs the catalogue (DVD.ADT with its notes and pictures, and its index file DVD.ADI; not the full-text "
+     "index) into a new archive BackupDDMMYYYYhhmmss….zip in the program folder, checks the archive by reading it "
+     "back and opening the catalogue inside, and prints the archive's path. Another program may go on working on "
+     "the catalogue meanwhile.",
+     {{"--yes", "answers the question \"Die Backup-Datei … jetzt erzeugen ?\" with yes (as the global --yes does)"}},
+     "movarix-cli backup --yes",
+     &CmdBackup},
+    {"restore", "restore ARCHIVE",
+     "Puts the catalogue of a backup archive in place of the current one and prints the number of records "
+     "restored. The archive is checked first; the current files are kept in a folder Sicherung_YYYYMMDD_hhmmss "
+     "beside them, and any failure puts them back. The full-text index is built anew. Refused while another "
+     "program has the catalogue open.",
+     {{"ARCHIVE", "the archive; a bare name is looked for in the program folder (see backups)"}},
+     "movarix-cli restore Backup09122026161605125.zip",
+     &CmdRestore},
+    {"reorganise", "reorganise [--yes]",
+     "Packs the catalogue (removes deleted records for good, renumbers the records, rebuilds the index file), "
+     "then builds the full-text index anew, and prints the records kept and the word rows built. Needs the "
+     "catalogue to itself: refused while another program has it open.",
+     {{"--yes", "answers the question \"Achtung, das Reorganisieren kann länger daueren, fortfahren ?\" with yes"}},
+     "movarix-cli reorganise --yes",
+     &CmdReorganise},
+    {"backups", "backups",
+     "Lists the backup archives in the program folder, newest first: name, date and the number of records of "
+     "the catalogue inside (or why the archive cannot be restored).",
+     {},
+     "movarix-cli backups",
+     &CmdBackups},
 };
 
 const TCliCommand* FindCommand(const QString& name) {

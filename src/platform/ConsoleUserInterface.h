@@ -31,6 +31,7 @@ public:
     void StatusShow(const QString& text, bool showGauges, bool showSecondPanel) override;
     void StatusUpdate(const QString& text, const QString& secondText, int percent1, int percent2) override;
     void StatusClose() override {}
+    void StatusCaption(const QString& caption) override { Print(caption); }
 
 private:
     void Print(const QString& text);

@@ -36,6 +36,9 @@ public:
     virtual void StatusShow(const QString& text, bool showGauges, bool showSecondPanel) = 0;
     virtual void StatusUpdate(const QString& text, const QString& secondText, int percent1, int percent2) = 0;
     virtual void StatusClose() = 0;
+    // The caption of the open status window (the window's title; a front end
+    // without one may ignore it).
+    virtual void StatusCaption(const QString& caption) { (void)caption; }
 };
 
 // Shows the hourglass for the lifetime of the object.

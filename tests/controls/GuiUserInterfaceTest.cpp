@@ -241,6 +241,8 @@ TEST_F(GuiUserInterfaceTest, StatusWindowWithGaugesAndSecondPanel) {
     EXPECT_TRUE(window->Panel2()->isVisible());
     EXPECT_TRUE(window->ZebGauge2()->isVisible());
     EXPECT_EQ(window->ZebGauge1()->Progress(), 0);
+    ui.StatusCaption(QStringLiteral("Packe Datei(en)....Bitte warten..."));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Packe Datei(en)....Bitte warten..."));
 
     ui.StatusUpdate(QStringLiteral("Datei 1"), QStringLiteral("Nach /backup.zip"), 40, 250);
     EXPECT_EQ(window->Label1()->text(), QStringLiteral("Datei 1"));

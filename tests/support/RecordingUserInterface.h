@@ -30,4 +30,5 @@ public:
     void StatusShow(const QString& text, bool showGauges, bool showSecondPanel) override;
     void StatusUpdate(const QString& text, const QString& secondText, int percent1, int percent2) override;
     void StatusClose() override { calls << QStringLiteral("status closed"); }
+    void StatusCaption(const QString& caption) override { calls << QStringLiteral("status caption: ") + caption; }
 };

@@ -1,6 +1,7 @@
 #include "app/ui/FormMain.h"
 
 #include "app/ui/FormAbout.h"
+#include "app/ui/FormProgrammOptionen.h"
 #include "app/ui/HelpWindow.h"
 #include "app/ui/TrayMenu.h"
 #include "app/ui/KindGrid.h"
@@ -19,6 +20,7 @@
 #include "fulltext/FullTextIndexer.h"
 #include "fulltext/ui/ProgressDialog.h"
 #include "fulltext/ui/ProgressDlg.h"
+#include "maintenance/ui/MaintenanceCommands.h"
 #include "pictures/ui/PictureCommands.h"
 #include "printing/ui/ReportCommands.h"
 #include "platform/MovarixError.h"
@@ -56,6 +58,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -105,6 +108,14 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     pictures_ = new TPictureCommands(this, session_->TableDVD(), ui_, folders_.ProgramFolder(), pictureSettings);
     pictures_->SetRestart([this] { RestartProgram(); });
     reports_ = std::make_unique<TReportCommands>(ui_, this);
+
+    maintenance_ = new TMaintenanceCommands(this, session_->TableDVD(), folders_.ProgramFolder(), ui_,
+                                            [this] { return indexer_.get(); });
+    connect(maintenance_, &TMaintenanceCommands::CatalogueChanged, this, [this] {
+        RecordChanged();
+        if (session_->TableDVD().Active())
+            ShowRecordCount(session_->TableDVD().RecordCount());
+    });
 
     BuildPages();
     BuildMenus();
@@ -235,8 +246,7 @@ void TFormMain::BuildMenus() {
     disabled(file->addAction(m("Import", 'I')));
     disabled(file->addAction(m("Export", 'E')));
     file->addSeparator();
-    disabled(file->addAction(m("Backup", 'k')));
-    disabled(file->addAction(m("Reorganisieren", 'g')));
+    maintenance_->AddMenuItems(file, m);
     file->addSeparator();
     file->addAction(m("Beenden", 'B'), this, &QWidget::close);
     QAction* restart = file->addAction(m("Restart", 't'), this, &TFormMain::RestartProgram);
@@ -270,7 +280,7 @@ void TFormMain::BuildMenus() {
     toolbarVisible_->setChecked(true);
     connect(toolbarVisible_, &QAction::toggled, this, [this](bool on) { toolbar_->setVisible(on); });
 
-    disabled(menuBar()->addAction(m("Einstellungen", 'E')));
+    menuBar()->addAction(m("Einstellungen", 'E'), this, &TFormMain::ProgramOptions1Click);
     QMenu* language = menuBar()->addMenu(m("Sprache/Language", 'S'));
     int languageIndex = 0;
     for (const char* name : {"Deutsch", "English", "France", "Nederlands"}) {
@@ -302,7 +312,7 @@ void TFormMain::BuildToolbar() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add("Setup", "Call the Optionsmenu....", [] {}, false);
+    add("Setup", "Call the Optionsmenu....", [this] { ProgramOptions1Click(); });
     add("Ende", "Dieses Programm beenden....", [this] { close(); });
     toolbar_->addSeparator();
     add("Kopieren", "Datensatz kopieren", [this] { ToolbarCopy1BtnClick(); });
@@ -545,6 +555,24 @@ void TFormMain::ShowTips(int helpContext, bool onlyWhenEnabled) {
                                   onlyWhenEnabled);
     if (tips_)
         connect(tips_, &TTipsDialog::HelpRequested, this, &TFormMain::ShowHelpContext);
+}
+
+void TFormMain::ProgramOptions1Click() {
+    Guarded([this] {
+        zebIni_.WriteINI();
+        TFormProgrammOptionen::TMainWindow main;
+        main.reReadSettings = [this] { INIWerteLesen(); };
+        main.setLoadPictures = [this](bool on) { loadPicturesDirectly_ = on; };
+        main.checkBlobType = [this] { CheckBlobType(); };
+        main.endProcess = endProcess_ ? endProcess_ : [] { std::_Exit(0); };
+        TFormProgrammOptionen options(zebIni_, *hintTiming_, ui_, main, this);
+        if (optionsShown_)
+            optionsShown_(options);
+        else
+            options.exec();
+        INIWerteLesen();
+        pictures_->BildAnzeigeInit();
+    });
 }
 
 void TFormMain::ShowAbout() {

@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -37,6 +38,8 @@ class THelpWindow;
 class TKindGrid;
 class TNavigatorBar;
 class TNotesEdit;
+class TFormProgrammOptionen;
+class TMaintenanceCommands;
 class TPictureCommands;
 class TRecordPage;
 class TReportCommands;
@@ -64,6 +67,8 @@ public:
     TNotesEdit& Notes(TDvdKind kind) const { return *notes_[size_t(kind)]; }
     // The cover picture: menu items, panels, viewer, conversion.
     TPictureCommands& Pictures() const { return *pictures_; }
+    // Backup, restore and reorganisation of the menu "Datei".
+    TMaintenanceCommands& Maintenance() const { return *maintenance_; }
     // Converts all stored pictures to the picture format setting (called by
     // the options dialog after the format changed).
     void CheckBlobType();
@@ -109,6 +114,13 @@ public:
     // Starts a new instance of the program and ends this one.
     void RestartProgram();
     void ShowAbout();
+    // Menu "Einstellungen" and the toolbar's "Setup": the options dialog,
+    // then the settings read again.
+    void ProgramOptions1Click();
+    // Tests: what happens while the dialog is up (instead of running it
+    // modally), and how the process ends after a picture-format check.
+    void SetOptionsShown(std::function<void(TFormProgrammOptionen&)> shown) { optionsShown_ = std::move(shown); }
+    void SetEndProcess(std::function<void()> end) { endProcess_ = std::move(end); }
     // Tray item "Talmer-DVD": the window back from the tray, in front.
     void MakeVisibleClick();
     // The menu of the notification-area icon (also when no tray exists).
@@ -180,6 +192,9 @@ private:
     TGraphicFormats::TGifRegistration gifRegistration_; // picture objects accept GIF files while the program runs
     TPictureCommands* pictures_ = nullptr;
     std::unique_ptr<TReportCommands> reports_;
+    TMaintenanceCommands* maintenance_ = nullptr;
+    std::function<void(TFormProgrammOptionen&)> optionsShown_;
+    std::function<void()> endProcess_;
     qint64 picturePageRecNo_ = 0; // the record a page change last showed the picture of
 
     // values read from the settings

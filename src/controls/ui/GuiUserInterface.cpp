@@ -179,6 +179,11 @@ void TGuiUserInterface::StatusUpdate(const QString& text, const QString& secondT
     ProcessEvents();
 }
 
+void TGuiUserInterface::StatusCaption(const QString& caption) {
+    if (status_)
+        status_->setWindowTitle(caption);
+}
+
 void TGuiUserInterface::StatusClose() {
     delete status_.data(); // QPointer: null when the window is gone already
     status_ = nullptr;

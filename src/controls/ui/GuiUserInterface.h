@@ -55,6 +55,7 @@ public:
     void StatusShow(const QString& text, bool showGauges, bool showSecondPanel) override;
     void StatusUpdate(const QString& text, const QString& secondText, int percent1, int percent2) override;
     void StatusClose() override;
+    void StatusCaption(const QString& caption) override;
     // The open status window, or null.
     TStatus4Frm* StatusWindow() const { return status_; }
 

@@ -1,0 +1,35 @@
+#pragma once
+// TBackupChooser: the window that lets the user pick a backup archive to
+// restore: the archives of the program folder, newest first, each with its
+// date and the number of records inside; archives that fail their check are
+// listed with the reason and cannot be chosen.
+
+#include "maintenance/BackupList.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QDialogButtonBox;
+class QTreeWidget;
+
+class TBackupChooser : public QDialog {
+    Q_OBJECT
+
+public:
+    TBackupChooser(const QString& programFolder, QWidget* parent = nullptr);
+
+    QTreeWidget& List() const { return *list_; }
+    // The archive chosen (empty while none is).
+    QString ChosenArchive() const;
+
+    // Shows the window; the chosen archive, or empty when cancelled.
+    static QString Choose(QWidget* parent, const QString& programFolder);
+
+private:
+    void SelectionChanged();
+
+    std::vector<TBackupList::TItem> items_;
+    QTreeWidget* list_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+};
