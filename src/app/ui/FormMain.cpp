@@ -16,6 +16,7 @@
 #include "controls/ui/HintTiming.h"
 #include "controls/ui/TipsDialog.h"
 #include "controls/ui/ZebGauge.h"
+#include "exchange/ui/FormImport.h"
 #include "fulltext/FullTextIndexer.h"
 #include "fulltext/ui/ProgressDialog.h"
 #include "fulltext/ui/ProgressDlg.h"
@@ -230,7 +231,7 @@ void TFormMain::BuildMenus() {
     disabled(file->addAction(m("Liste drucken", 'd')));
     disabled(file->addAction(m("Report erstellen/ändern", 'R')));
     file->addSeparator();
-    disabled(file->addAction(m("Import", 'I')));
+    file->addAction(m("Import", 'I'), this, &TFormMain::Import1Click);
     disabled(file->addAction(m("Export", 'E')));
     file->addSeparator();
     disabled(file->addAction(m("Backup", 'k')));
@@ -547,6 +548,13 @@ void TFormMain::ShowTips(int helpContext, bool onlyWhenEnabled) {
 void TFormMain::ShowAbout() {
     TFormAbout about(this);
     about.exec();
+}
+
+void TFormMain::Import1Click() {
+    // Escape in the dialog ends the program through the window's own close
+    // (settings written, index flushed), after the dialog is gone.
+    TFormImport dialog(*session_, ui_, [this] { close(); }, [this](const QString& topic) { ShowHelpTopic(topic); }, this);
+    dialog.exec();
 }
 
 void TFormMain::RestartProgram() {

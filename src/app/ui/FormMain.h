@@ -100,6 +100,8 @@ public:
     void ShowHelpContext(int helpContext);
     // Starts a new instance of the program and ends this one.
     void RestartProgram();
+    // "Datei › Import": the import dialog, modal.
+    void Import1Click();
     void ShowAbout();
     // Tray item "Talmer-DVD": the window back from the tray, in front.
     void MakeVisibleClick();
