@@ -16,6 +16,7 @@
 #include "controls/ui/HintTiming.h"
 #include "controls/ui/TipsDialog.h"
 #include "controls/ui/ZebGauge.h"
+#include "exchange/ui/FormExport.h"
 #include "exchange/ui/FormImport.h"
 #include "fulltext/FullTextIndexer.h"
 #include "fulltext/ui/ProgressDialog.h"
@@ -232,7 +233,7 @@ void TFormMain::BuildMenus() {
     disabled(file->addAction(m("Report erstellen/ändern", 'R')));
     file->addSeparator();
     file->addAction(m("Import", 'I'), this, &TFormMain::Import1Click);
-    disabled(file->addAction(m("Export", 'E')));
+    file->addAction(m("Export", 'E'), this, &TFormMain::Export1Click);
     file->addSeparator();
     disabled(file->addAction(m("Backup", 'k')));
     disabled(file->addAction(m("Reorganisieren", 'g')));
@@ -548,6 +549,12 @@ void TFormMain::ShowTips(int helpContext, bool onlyWhenEnabled) {
 void TFormMain::ShowAbout() {
     TFormAbout about(this);
     about.exec();
+}
+
+void TFormMain::Export1Click() {
+    // the dialog's own table takes over the window's filter, if one is on
+    TfrmExport dialog(session_->TableDVD(), ui_, [this](const QString& topic) { ShowHelpTopic(topic); }, this);
+    dialog.exec();
 }
 
 void TFormMain::Import1Click() {

@@ -100,6 +100,8 @@ public:
     void ShowHelpContext(int helpContext);
     // Starts a new instance of the program and ends this one.
     void RestartProgram();
+    // "Datei › Export": the export dialog, modal.
+    void Export1Click();
     // "Datei › Import": the import dialog, modal.
     void Import1Click();
     void ShowAbout();
