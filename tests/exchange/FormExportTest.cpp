@@ -128,8 +128,8 @@ TEST_F(FormExportTest, ExportsTheChosenFieldsOfTheFilteredRecords) {
 
 TEST_F(FormExportTest, StopConfirmedWithYesStillShowsTheCountMessage) {
     Open();
-    dialog->rgExpTypeClick(4); // Text Datei
-    dialog->edFileName()->setText(folder.File(QStringLiteral("out.txt")));
+    dialog->rgExpTypeClick(5); // CSV Datei
+    dialog->edFileName()->setText(folder.File(QStringLiteral("out.csv")));
     ui.answers.push_back(true);
     QStringList during;
     // clicked while the first record's events run
@@ -142,7 +142,16 @@ TEST_F(FormExportTest, StopConfirmedWithYesStillShowsTheCountMessage) {
     EXPECT_TRUE(ui.calls.contains(QStringLiteral("confirm: Abort export?")));
     EXPECT_EQ(ui.calls.last(), QStringLiteral("message: 1 Sätze wurden exportiert!"));
     EXPECT_EQ(dialog->btCancel()->text(), QStringLiteral("Schliessen"));
-    EXPECT_TRUE(QFileInfo::exists(folder.File(QStringLiteral("out.txt"))));
+    EXPECT_EQ(CrLfLines(ReadFile(folder.File(QStringLiteral("out.csv")))).size(), 2); // captions and one record
+
+    // a stop during the measuring pass of the text table is heard too
+    dialog->rgExpTypeClick(4); // Text Datei
+    ui.calls.clear();
+    ui.answers.push_back(true);
+    QTimer::singleShot(0, dialog.get(), [&] { dialog->btCancelClick(); });
+    dialog->btStartExportClick();
+    EXPECT_TRUE(ui.calls.contains(QStringLiteral("confirm: Abort export?")));
+    EXPECT_EQ(ui.calls.last(), QStringLiteral("message: 0 Sätze wurden exportiert!"));
 }
 
 TEST_F(FormExportTest, FailureLeavesNoFileAndNoCountMessage) {

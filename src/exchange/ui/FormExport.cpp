@@ -3,6 +3,8 @@
 #include "exchange/AdsExportDataSet.h"
 #include "exchange/ExportTargets.h"
 #include "exchange/FormatSettings.h"
+#include "exchange/VASCIIExport.h"
+#include "exchange/VClipboardExport.h"
 #include "exchange/VExport.h"
 #include "platform/MovarixError.h"
 #include "platform/Translate.h"
@@ -542,6 +544,13 @@ void TfrmExport::btStartExportClick() {
         // the window repaints and "Abbrechen" can be clicked during the run
         QCoreApplication::processEvents();
     };
+    // the counting and measuring passes of the text and clipboard writers
+    // keep the window responsive too
+    const auto keepResponsive = [](TVExport&, int) { QCoreApplication::processEvents(); };
+    if (auto* ascii = dynamic_cast<TVASCIIExport*>(writer.get()))
+        ascii->OnRecordFetched = keepResponsive;
+    else if (auto* clipboard = dynamic_cast<TVClipboardExport*>(writer.get()))
+        clipboard->OnRecordFetched = keepResponsive;
     SetExporting(true);
     running_ = writer.get();
     bool failed = false;
