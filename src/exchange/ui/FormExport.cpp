@@ -207,6 +207,7 @@ QWidget* TfrmExport::BuildFormatsPage() {
     auto* form = new QFormLayout(general);
     for (const char* caption : kFormatCaptions) {
         auto* edit = new QLineEdit(general);
+        edit->setMinimumWidth(170); // a date-time picture in full
         formatEdits_ << edit;
         form->addRow(QLatin1String(caption), edit);
     }
