@@ -457,7 +457,6 @@ void TVHTMLExport::BeginFile() {
                 align = TCellAlign::Center;
         }
     }
-
 }
 
 void TVHTMLExport::WriteRecord() {
