@@ -1,20 +1,19 @@
-// init and info: the catalogue table as the program's start prepares it.
+// init and info: the catalogue as the program's start prepares it.
 
 #include "CliCommand.h"
 #include "CliSession.h"
 
 #include "catalogue/CatalogueSchema.h"
-#include "catalogue/CatalogueStore.h"
 #include "catalogue/DatabaseUtils.h"
 #include "store/AdsTable.h"
 
 int CmdInit(TCliContext& context) {
     if (!context.args.isEmpty())
         throw EUsage(QStringLiteral("init takes no arguments"));
-    context.folders.EnsureProgramFolder();
-    TAdsTable table;
-    TCatalogueStore store(table, context.folders.ProgramFolder(), context.ui);
-    return store.Prepare() ? 0 : 1;
+    // The program's own start: create when missing, open, upgrade (the film
+    // grid's columns included), index check, then the words table.
+    TCliSession cli(context, true, TCliSession::TCreate::WhenMissing);
+    return 0;
 }
 
 int CmdInfo(TCliContext& context) {

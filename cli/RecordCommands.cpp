@@ -6,6 +6,7 @@
 #include "CliSession.h"
 
 #include "catalogue/CatalogueSession.h"
+#include "exchange/ImportPreview.h"
 #include "exchange/SemicolonImport.h"
 #include "platform/Translate.h"
 #include "platform/UserInterface.h"
@@ -171,6 +172,7 @@ int CmdImport(TCliContext& context) {
     TCliArgs args(context.args);
     const TDvdKind kind = KindFromArgument(args.Require(QStringLiteral("--kind")));
     const QStringList fields = args.Require(QStringLiteral("--fields")).split(QLatin1Char(','));
+    const bool dryRun = args.TakeFlag(QStringLiteral("--dry-run"));
     const QStringList rest = args.Rest();
     if (rest.size() != 1)
         throw EUsage(QStringLiteral("import needs one file"));
@@ -178,6 +180,13 @@ int CmdImport(TCliContext& context) {
     cli.session->SelectKind(kind);
     for (const QString& field : fields)
         cli.Table().FieldByName(field.trimmed()); // an unknown field is an error before anything is added
+    if (dryRun) {
+        // what the import dialog's preview shows: the first lines split into the fields
+        const TImportPreview preview(cli.Table(), fields);
+        for (const QString& line : TImportPreview::AsText(preview.ImportFields(), preview.Read(rest.front())))
+            PrintLine(line);
+        return 0;
+    }
     TSemicolonImport import(*cli.session, fields);
     PrintLine(QString::number(import.Run(rest.front())));
     return 0;

@@ -82,7 +82,8 @@ const TCliCommand kCommands[] = {
      "file is read as UTF-8, any other as Windows-1252.",
      {{"--kind film|music|data", "the kind of the new records"},
       {"--fields F1,F2,...", "the field of each column of a line, in order"},
-      {"--dry-run", "shows the first lines split into the fields and imports nothing"},
+      {"--dry-run", "shows the first five lines split into the fields (tab-separated, a column per field) and "
+                    "imports nothing"},
       {"FILE", "the text file to read"}},
      "movarix-cli import --kind music --fields Title,Producer,Price alben.txt",
      &CmdImport},

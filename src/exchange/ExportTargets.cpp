@@ -116,6 +116,8 @@ std::unique_ptr<TVExport> TExportTargets::MakeWriter(const TExportTarget& target
         sql->SetCreateTableStatement(settings.createTable);
         sql->SetCommitRecCount(settings.commitEvery);
         sql->SetCommitAfterScript(settings.commitAfter);
+        sql->SetCommitStatement(settings.commitStatement);
+        sql->SetNullString(settings.nullString);
         writer = std::move(sql);
     } else if (key == QLatin1String("xml")) {
         writer = std::make_unique<TVXMLExport>();

@@ -35,6 +35,8 @@ struct TExportSettings {
     bool createTable = false;
     int commitEvery = 0;      // a commit statement after so many records; 0: none
     bool commitAfter = false; // a commit statement at the end
+    QString commitStatement = QStringLiteral("COMMIT WORK;");
+    QString nullString = QStringLiteral("NULL");
 };
 
 // Which settings a target's writer uses; a front end refuses the others.

@@ -101,13 +101,40 @@ QString TFormatSettings::PictureFromQtFormat(const QString& qtFormat) {
     return out.trimmed();
 }
 
+QString TFormatSettings::WithFourDigitYear(const QString& qtFormat) {
+    QString out;
+    bool quoted = false;
+    for (int i = 0; i < qtFormat.size();) {
+        const QChar c = qtFormat[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            out += c;
+            ++i;
+            continue;
+        }
+        if (quoted || c != QLatin1Char('y')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        int n = 0;
+        while (i + n < qtFormat.size() && qtFormat[i + n] == QLatin1Char('y'))
+            ++n;
+        out += QStringLiteral("yyyy");
+        i += n;
+    }
+    return out;
+}
+
 TFormatSettings TFormatSettings::FromLocale(const QLocale& locale) {
     TFormatSettings s;
     s.locale = locale;
     s.decimalSeparator = locale.decimalPoint();
     s.thousandSeparator = locale.groupSeparator();
     s.currencySymbol = locale.currencySymbol(QLocale::CurrencySymbol);
-    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    // Linux locales give the short date a two-digit year ("dd.MM.yy"), which
+    // makes 1927 and 2027 the same date in every file written with it.
+    const QString shortDate = WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
     const QString shortTime = locale.timeFormat(QLocale::ShortFormat);
     s.dateSeparator = FirstSeparator(shortDate, QStringLiteral("/"));
     s.timeSeparator = FirstSeparator(shortTime, QStringLiteral(":"));

@@ -29,4 +29,7 @@ struct TFormatSettings {
     // syntax ("dd.mm.yy", "hh:nn:ss", "h:nn am/pm"). Letters that Qt shows
     // literally are quoted so that the picture shows them literally too.
     static QString PictureFromQtFormat(const QString& qtFormat);
+    // A Qt date format with every year written with four digits ("dd.MM.yy"
+    // → "dd.MM.yyyy"); quoted text stays as it is.
+    static QString WithFourDigitYear(const QString& qtFormat);
 };

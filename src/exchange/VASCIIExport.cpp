@@ -59,39 +59,79 @@ QString TVASCIIExport::ValueText(const TExportField& field) {
     return GetExportText(field, text);
 }
 
-bool TVASCIIExport::Execute() {
-    TVExport::Execute();
-    FireBeginExport();
+void TVASCIIExport::BeginFile() {
     fields_ = ExportedFieldIndexes();
     writingPass_ = false;
+    sylkRow_ = ColHeaders() ? 2 : 1;
     out_ = std::make_unique<TVExportStream>(FileName());
-    bool complete = false;
-    try {
+}
+
+bool TVASCIIExport::WriteHeader() {
     switch (exportType_) {
     case TASCIIExportType::etCSV:
-        complete = WriteCSV();
+        WriteCSVHeader();
+        return true;
+    case TASCIIExportType::etDIF:
+        return WriteDIFHeader();
+    case TASCIIExportType::etSYLK:
+        WriteSYLKHeader();
+        return true;
+    case TASCIIExportType::etTxt:
+        return WriteTxtHeader();
+    }
+    return true;
+}
+
+void TVASCIIExport::WriteRecord() {
+    switch (exportType_) {
+    case TASCIIExportType::etCSV:
+        WriteCSVRecord();
         break;
     case TASCIIExportType::etDIF:
-        complete = WriteDIF();
+        WriteDIFRecord();
         break;
     case TASCIIExportType::etSYLK:
-        complete = WriteSYLK();
+        WriteSYLKRecord();
         break;
     case TASCIIExportType::etTxt:
-        complete = WriteTxt();
+        WriteTxtRecord();
         break;
     }
-    out_->Close();
-    } catch (...) {
-        out_.reset(); // discards the half-written file
-        widths_.clear();
-        throw;
+}
+
+void TVASCIIExport::WriteFooter() {
+    switch (exportType_) {
+    case TASCIIExportType::etCSV:
+        break;
+    case TASCIIExportType::etDIF:
+        out_->WriteLine(QStringLiteral("-1,0"));
+        out_->WriteLine(QStringLiteral("EOD"));
+        break;
+    case TASCIIExportType::etSYLK:
+        out_->WriteLine(QStringLiteral("E"));
+        break;
+    case TASCIIExportType::etTxt:
+        WriteFooterLines();
+        break;
     }
+}
+
+void TVASCIIExport::EndFile(bool) {
+    CloseOutput(*out_);
     out_.reset();
     widths_.clear();
-    if (complete)
-        FinishExport();
-    return complete;
+}
+
+void TVASCIIExport::DiscardFile() {
+    out_.reset(); // discards the half-written file
+    widths_.clear();
+}
+
+bool TVASCIIExport::FetchPass(const std::function<void()>& perRecord) {
+    return WalkRecords(TRecordStep::FireStopNext, perRecord, [this](int recNo) {
+        if (OnRecordFetched)
+            OnRecordFetched(*this, recNo);
+    });
 }
 
 void TVASCIIExport::DoStopExport() {
@@ -123,8 +163,7 @@ void TVASCIIExport::WriteFooterLines() {
         out_->WriteLine(line);
 }
 
-bool TVASCIIExport::WriteCSV() {
-    TExportDataSet& data = *Dataset();
+void TVASCIIExport::WriteCSVHeader() {
     const QString comma(csvComma_);
     if (ColHeaders()) {
         QStringList captions;
@@ -140,30 +179,21 @@ bool TVASCIIExport::WriteCSV() {
         }
         out_->WriteLine(captions.join(comma));
     }
-    while (!data.Eof()) {
-        QStringList values;
-        for (int i : fields_)
-            values << ValueText(data.Fields(i));
-        out_->WriteLine(values.join(comma));
-        FireRecordExported(RecNo());
-        if (HandleStopRequest())
-            return false;
-        data.Next();
-    }
-    return true;
 }
 
-bool TVASCIIExport::WriteDIF() {
+void TVASCIIExport::WriteCSVRecord() {
+    TExportDataSet& data = *Dataset();
+    QStringList values;
+    for (int i : fields_)
+        values << ValueText(data.Fields(i));
+    out_->WriteLine(values.join(QString(csvComma_)));
+}
+
+bool TVASCIIExport::WriteDIFHeader() {
     TExportDataSet& data = *Dataset();
     int records = 0;
-    while (!data.Eof()) {
-        ++records;
-        if (OnRecordFetched)
-            OnRecordFetched(*this, RecNo());
-        if (HandleStopRequest())
-            return false;
-        data.Next();
-    }
+    if (!FetchPass([&] { ++records; }))
+        return false;
     data.First();
     writingPass_ = true;
 
@@ -188,7 +218,12 @@ bool TVASCIIExport::WriteDIF() {
             out_->WriteLine(DifString(Caption(i)));
         }
     }
-    while (!data.Eof()) {
+    return true;
+}
+
+void TVASCIIExport::WriteDIFRecord() {
+    TExportDataSet& data = *Dataset();
+    {
         out_->WriteLine(QStringLiteral("-1,0"));
         out_->WriteLine(QStringLiteral("BOT"));
         for (int i : fields_) {
@@ -223,40 +258,27 @@ bool TVASCIIExport::WriteDIF() {
                 out_->WriteLine(DifString(ValueText(field)));
             }
         }
-        FireRecordExported(RecNo());
-        if (HandleStopRequest())
-            return false;
-        data.Next();
     }
-    out_->WriteLine(QStringLiteral("-1,0"));
-    out_->WriteLine(QStringLiteral("EOD"));
-    return true;
 }
 
-bool TVASCIIExport::WriteSYLK() {
-    TExportDataSet& data = *Dataset();
+void TVASCIIExport::WriteSYLKHeader() {
     out_->WriteLine(QStringLiteral("ID;PVASCIIEXPORT"));
     if (ColHeaders()) {
         int n = 1;
         for (int i : fields_)
             out_->WriteLine(QStringLiteral("C;X%1;Y1;K\"%2\"").arg(n++).arg(SylkText(Caption(i))));
     }
-    int y = ColHeaders() ? 2 : 1;
-    while (!data.Eof()) {
-        int n = 1;
-        for (int i : fields_)
-            out_->WriteLine(QStringLiteral("C;X%1;Y%2;K\"%3\"").arg(n++).arg(y).arg(SylkText(ValueText(data.Fields(i)))));
-        ++y;
-        FireRecordExported(RecNo());
-        if (HandleStopRequest())
-            return false;
-        data.Next();
-    }
-    out_->WriteLine(QStringLiteral("E"));
-    return true;
 }
 
-bool TVASCIIExport::WriteTxt() {
+void TVASCIIExport::WriteSYLKRecord() {
+    TExportDataSet& data = *Dataset();
+    int n = 1;
+    for (int i : fields_)
+        out_->WriteLine(QStringLiteral("C;X%1;Y%2;K\"%3\"").arg(n++).arg(sylkRow_).arg(SylkText(ValueText(data.Fields(i)))));
+    ++sylkRow_;
+}
+
+bool TVASCIIExport::WriteTxtHeader() {
     TExportDataSet& data = *Dataset();
     if (!Title().isEmpty()) {
         out_->WriteLine(Title());
@@ -295,18 +317,15 @@ bool TVASCIIExport::WriteTxt() {
         if (w == 0)
             measure = true;
     if (measure) {
-        while (!data.Eof()) {
+        const bool measured = FetchPass([&] {
             for (int i : fields_) {
                 const int length = int(ValueText(data.Fields(i)).size());
                 if (length > widths_[size_t(i)])
                     widths_[size_t(i)] = length;
             }
-            if (OnRecordFetched)
-                OnRecordFetched(*this, RecNo());
-            if (HandleStopRequest())
-                return false;
-            data.Next();
-        }
+        });
+        if (!measured)
+            return false;
     }
 
     data.First();
@@ -323,16 +342,13 @@ bool TVASCIIExport::WriteTxt() {
         out_->WriteLine(line);
         out_->NewLine();
     }
-    while (!data.Eof()) {
-        QString line;
-        for (int i : fields_)
-            line += RightAligned(ValueText(data.Fields(i)), widths_[size_t(i)] + spacing);
-        out_->WriteLine(line);
-        FireRecordExported(RecNo());
-        if (HandleStopRequest())
-            return false;
-        data.Next();
-    }
-    WriteFooterLines();
     return true;
+}
+
+void TVASCIIExport::WriteTxtRecord() {
+    TExportDataSet& data = *Dataset();
+    QString line;
+    for (int i : fields_)
+        line += RightAligned(ValueText(data.Fields(i)), widths_[size_t(i)] + txtOptions_.Spacing);
+    out_->WriteLine(line);
 }

@@ -40,16 +40,29 @@ public:
     // Fired per record of a counting (DIF) or measuring (text) pass.
     TRecordEvent OnRecordFetched;
 
-    bool Execute() override;
     void EscapeText(const QString& source, QString& result) override;
     void DoStopExport() override;
 
+protected:
+    void BeginFile() override;
+    bool WriteHeader() override;
+    void WriteRecord() override;
+    void WriteFooter() override;
+    void EndFile(bool complete) override;
+    void DiscardFile() override;
+
 private:
     QString ValueText(const TExportField& field);
-    bool WriteCSV();
-    bool WriteDIF();
-    bool WriteSYLK();
-    bool WriteTxt();
+    // A counting or measuring pass; fires OnRecordFetched per record.
+    bool FetchPass(const std::function<void()>& perRecord);
+    void WriteCSVHeader();
+    void WriteCSVRecord();
+    bool WriteDIFHeader();
+    void WriteDIFRecord();
+    void WriteSYLKHeader();
+    void WriteSYLKRecord();
+    bool WriteTxtHeader();
+    void WriteTxtRecord();
     void WriteFooterLines();
 
     TASCIIExportType exportType_ = TASCIIExportType::etTxt;
@@ -61,4 +74,5 @@ private:
     QList<int> fields_;
     std::vector<int> widths_;
     bool writingPass_ = false;
+    int sylkRow_ = 1;
 };

@@ -40,11 +40,18 @@ bool TVClipboardExport::Execute() {
     SetFileName(QStringLiteral("Clipboard"));
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !QGuiApplication::clipboard())
         throw EClipboardFormatError();
-    TVExport::Execute();
-    FireBeginExport();
-    TExportDataSet& data = *Dataset();
-    const QList<int> fields = ExportedFieldIndexes();
+    return TVExport::Execute();
+}
 
+void TVClipboardExport::DoStopExport() {
+    // a stop leaves what was built so far on the clipboard
+    Publish();
+    TVExport::DoStopExport();
+}
+
+void TVClipboardExport::BeginFile() {
+    fields_ = ExportedFieldIndexes();
+    widths_.clear();
     text_.clear();
     if (!Title().isEmpty())
         text_ += Title() + kCrLf;
@@ -52,67 +59,64 @@ bool TVClipboardExport::Execute() {
         text_ += line + kCrLf;
     if (!Header().isEmpty())
         text_ += kCrLf;
+}
 
-    auto stopped = [&] {
-        if (!StopRequested())
-            return false;
-        Publish();
-        HandleStopRequest();
-        return true;
-    };
-
+bool TVClipboardExport::WriteHeader() {
+    TExportDataSet& data = *Dataset();
     if (exportType_ == TExportType::etSeparated) {
-        const QString separator(separator_);
         if (ColHeaders()) {
             QStringList captions;
-            for (int i : fields)
+            for (int i : fields_)
                 captions << Caption(i);
-            text_ += captions.join(separator) + kCrLf;
+            text_ += captions.join(QString(separator_)) + kCrLf;
         }
-        while (!data.Eof()) {
-            QStringList values;
-            for (int i : fields)
-                values << ValueText(data.Fields(i));
-            text_ += values.join(separator) + kCrLf;
-            FireRecordExported(RecNo());
-            data.Next();
-            if (stopped())
-                return false;
-        }
-    } else {
-        std::vector<int> widths;
-        for (int i : fields)
-            widths.push_back(ColHeaders() ? int(Caption(i).size()) : 0);
-        while (!data.Eof()) {
-            for (int k = 0; k < fields.size(); ++k)
-                widths[size_t(k)] = qMax(widths[size_t(k)], int(ValueText(data.Fields(fields[k])).size()));
-            if (OnRecordFetched)
-                OnRecordFetched(*this, RecNo());
-            data.Next();
-            if (stopped())
-                return false;
-        }
-        for (int& width : widths)
-            width += spacing_;
-        if (ColHeaders()) {
-            for (int k = 0; k < fields.size(); ++k)
-                text_ += RightAligned(Caption(fields[k]), widths[size_t(k)]);
-            text_ += kCrLf;
-        }
-        data.First();
-        while (!data.Eof()) {
-            for (int k = 0; k < fields.size(); ++k)
-                text_ += RightAligned(ValueText(data.Fields(fields[k])), widths[size_t(k)]);
-            text_ += kCrLf;
-            FireRecordExported(RecNo());
-            data.Next();
-            if (stopped())
-                return false;
-        }
+        return true;
     }
+    for (int i : fields_)
+        widths_.push_back(ColHeaders() ? int(Caption(i).size()) : 0);
+    const bool measured = WalkRecords(
+        TRecordStep::FireNextStop,
+        [&] {
+            for (int k = 0; k < fields_.size(); ++k)
+                widths_[size_t(k)] = qMax(widths_[size_t(k)], int(ValueText(data.Fields(fields_[k])).size()));
+        },
+        [this](int recNo) {
+            if (OnRecordFetched)
+                OnRecordFetched(*this, recNo);
+        });
+    if (!measured)
+        return false;
+    for (int& width : widths_)
+        width += spacing_;
+    if (ColHeaders()) {
+        for (int k = 0; k < fields_.size(); ++k)
+            text_ += RightAligned(Caption(fields_[k]), widths_[size_t(k)]);
+        text_ += kCrLf;
+    }
+    data.First();
+    return true;
+}
+
+void TVClipboardExport::WriteRecord() {
+    TExportDataSet& data = *Dataset();
+    if (exportType_ == TExportType::etSeparated) {
+        QStringList values;
+        for (int i : fields_)
+            values << ValueText(data.Fields(i));
+        text_ += values.join(QString(separator_)) + kCrLf;
+        return;
+    }
+    for (int k = 0; k < fields_.size(); ++k)
+        text_ += RightAligned(ValueText(data.Fields(fields_[k])), widths_[size_t(k)]);
+    text_ += kCrLf;
+}
+
+void TVClipboardExport::WriteFooter() {
     for (const QString& line : Footer())
         text_ += line + kCrLf;
-    Publish();
-    FinishExport();
-    return true;
+}
+
+void TVClipboardExport::EndFile(bool complete) {
+    if (complete)
+        Publish();
 }

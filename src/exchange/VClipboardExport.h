@@ -9,6 +9,8 @@
 #include "exchange/VExport.h"
 #include "platform/MovarixError.h"
 
+#include <vector>
+
 // No clipboard can take text (there is no display to hold one).
 class EClipboardFormatError : public EMovarixError {
 public:
@@ -36,10 +38,19 @@ public:
     TRecordEvent OnRecordFetched;
 
     bool Execute() override;
+    void DoStopExport() override;
     void OpenExportedFile() override;
 
     // The text the last run built.
     const QString& Text() const { return text_; }
+
+protected:
+    TRecordStep RecordStep() const override { return TRecordStep::FireNextStop; }
+    void BeginFile() override;
+    bool WriteHeader() override;
+    void WriteRecord() override;
+    void WriteFooter() override;
+    void EndFile(bool complete) override;
 
 private:
     QString ValueText(const TExportField& field);
@@ -50,4 +61,6 @@ private:
     int spacing_ = 2;
     QString clipboardViewer_ = QStringLiteral("Clipbrd.exe");
     QString text_;
+    QList<int> fields_;
+    std::vector<int> widths_; // etFixed: the width of each written column
 };

@@ -87,7 +87,9 @@ QByteArray FieldName(const QString& name, QSet<QByteArray>& used) {
 
 TVDBFExport::TVDBFExport() = default;
 
-QByteArray TVDBFExport::ValueBytes(const TExportField& field, const TFieldDescriptor& d) const {
+TVDBFExport::~TVDBFExport() = default;
+
+QByteArray TVDBFExport::ValueBytes(const TExportField& field, const TFieldDescriptor& d, int* replaced) const {
     QByteArray bytes(d.length, ' ');
     if (field.IsNull())
         return bytes;
@@ -100,7 +102,7 @@ QByteArray TVDBFExport::ValueBytes(const TExportField& field, const TFieldDescri
             value.replace(QLatin1String("\r\n"), QLatin1String(" "));
             value.replace(QLatin1Char('\r'), QLatin1Char(' '));
             value.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            text = TAnsi::FromUnicode(value);
+            text = TVExportStream::Encode(value, replaced);
         }
         bytes.replace(0, qMin(text.size(), qsizetype(d.length)), text.left(d.length));
         return bytes;
@@ -134,13 +136,15 @@ QByteArray TVDBFExport::ValueBytes(const TExportField& field, const TFieldDescri
     return bytes;
 }
 
-bool TVDBFExport::Execute() {
-    TVExport::Execute();
-    FireBeginExport();
-    TExportDataSet& data = *Dataset();
-    TVExportStream out(FileName());
+void TVDBFExport::BeginFile() {
+    out_ = std::make_unique<TVExportStream>(FileName());
+    count_ = 0;
+}
 
-    QList<TFieldDescriptor> descriptors;
+bool TVDBFExport::WriteHeader() {
+    TExportDataSet& data = *Dataset();
+    QList<TFieldDescriptor>& descriptors = descriptors_;
+    descriptors.clear();
     QSet<QByteArray> used;
     int position = 0;
     for (int i : ExportedFieldIndexes()) {
@@ -161,6 +165,7 @@ bool TVDBFExport::Execute() {
     header[3] = char(date.day());
     PutU16(header, 8, quint16(32 * descriptors.size() + 33));
     PutU16(header, 10, quint16(recordLength));
+    header[29] = 0x03; // code page mark: Windows ANSI, so readers decode the text without being told
     for (const TFieldDescriptor& d : descriptors) {
         QByteArray entry(32, '\0');
         entry.replace(0, d.name.size(), d.name);
@@ -171,26 +176,33 @@ bool TVDBFExport::Execute() {
         header += entry;
     }
     header += '\x0D';
-    out.WriteBytes(header);
-
-    quint32 count = 0;
-    while (!data.Eof()) {
-        QByteArray record(1, ' ');
-        for (const TFieldDescriptor& d : descriptors)
-            record += ValueBytes(data.Fields(d.fieldIndex), d);
-        out.WriteBytes(record);
-        QByteArray countBytes(4, '\0');
-        PutU32(countBytes, 0, ++count);
-        out.WriteAt(4, countBytes);
-        data.Next();
-        FireRecordExported(RecNo());
-        if (HandleStopRequest()) {
-            out.Close();
-            return false;
-        }
-    }
-    out.WriteBytes(QByteArray(1, '\x1A'));
-    out.Close();
-    FinishExport();
+    out_->WriteBytes(header);
     return true;
+}
+
+void TVDBFExport::WriteRecord() {
+    TExportDataSet& data = *Dataset();
+    QByteArray record(1, ' ');
+    int replaced = 0;
+    for (const TFieldDescriptor& d : descriptors_)
+        record += ValueBytes(data.Fields(d.fieldIndex), d, &replaced);
+    CountReplaced(replaced);
+    out_->WriteBytes(record);
+    // the header's record count stays true even when a stop ends the file here
+    QByteArray countBytes(4, '\0');
+    PutU32(countBytes, 0, ++count_);
+    out_->WriteAt(4, countBytes);
+}
+
+void TVDBFExport::WriteFooter() {
+    out_->WriteBytes(QByteArray(1, '\x1A'));
+}
+
+void TVDBFExport::EndFile(bool) {
+    CloseOutput(*out_);
+    out_.reset();
+}
+
+void TVDBFExport::DiscardFile() {
+    out_.reset();
 }

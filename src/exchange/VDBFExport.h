@@ -9,7 +9,8 @@
 //          4     u32      number of records, kept up to date while writing
 //          8     u16      header length = 32 × fields + 33
 //         10     u16      record length = 1 + sum of the field lengths
-//         12    20 bytes  zero
+//         12    20 bytes  zero, except
+//         29     1 byte   code page mark 0x03 (Windows ANSI)
 //         32    32 bytes per field, the field descriptors:
 //                  0  11 bytes  name, upper case, at most 10 characters,
 //                               padded with zero bytes
@@ -42,15 +43,18 @@
 
 #include <QDate>
 
+#include <memory>
+
+class TVExportStream;
+
 class TVDBFExport : public TVExport {
 public:
     TVDBFExport();
+    ~TVDBFExport() override;
 
     // The date written into the header; the current date unless set (tests
     // and reproducible files set it).
     void SetFileDate(const QDate& date) { fileDate_ = date; }
-
-    bool Execute() override;
 
     struct TFieldDescriptor {
         QByteArray name; // at most 10 bytes
@@ -61,8 +65,21 @@ public:
         int fieldIndex = 0; // in the data set
     };
 
+protected:
+    TRecordStep RecordStep() const override { return TRecordStep::NextFireStop; }
+    void BeginFile() override;
+    bool WriteHeader() override;
+    void WriteRecord() override;
+    void WriteFooter() override;
+    void EndFile(bool complete) override;
+    void DiscardFile() override;
+
 private:
-    QByteArray ValueBytes(const TExportField& field, const TFieldDescriptor& descriptor) const;
+    // The bytes of one value; counts the characters written as "?".
+    QByteArray ValueBytes(const TExportField& field, const TFieldDescriptor& descriptor, int* replaced) const;
 
     QDate fileDate_;
+    std::unique_ptr<TVExportStream> out_;
+    QList<TFieldDescriptor> descriptors_;
+    quint32 count_ = 0;
 };

@@ -12,6 +12,7 @@
 //   BOF        0x0009  4 bytes  02 00 10 00 (BIFF2, sheet 0x0010): the records
 //                      below are the BIFF2 ones, and readers apply the FORMAT and
 //                      XF records only to a file that says so")
+//   CODEPAGE   0x0042  u16 1252: the code page of all text (Windows-1252)
 //   DIMENSIONS 0x0200 10 bytes  00 00 04 00 00 00 0E 00 00 00 (fixed, not the extent)
 //   FONT       0x0031  u16 height in 1/20 point, u16 attributes (1 bold,
 //                      2 italic, 4 underline, 8 struck out), short string name
@@ -27,7 +28,7 @@
 //   EOF        0x000A  no data
 // Cell attribute bytes: 0x40 + XF index, 0, 0 (so at most 63 XF records).
 //
-// Order in the file: BOF, DIMENSIONS; FONT 0 (Arial 10), 1 (DefaultFont),
+// Order in the file: BOF, CODEPAGE, DIMENSIONS; FONT 0 (Arial 10), 1 (DefaultFont),
 // 2 (RowHeaderFont); HEADER and FOOTER when not empty; FORMAT "General",
 // one per usable user format entry ("field name=format"), the six standard
 // formats (integer, float, date, time, date-time, currency) and, with a
@@ -45,6 +46,8 @@
 
 #include "exchange/ExportStyle.h"
 #include "exchange/VExport.h"
+
+#include <QMap>
 
 #include <memory>
 #include <utility>
@@ -89,14 +92,22 @@ public:
     // "display name=width in characters"
     QStringList& ColumnsWidth() { return columnsWidth_; }
 
-    bool Execute() override;
     void DoStopExport() override;
 
     // A picture string of ours in the spreadsheet's format syntax.
     static QString SpreadsheetFormat(const QString& picture, const TFormatSettings& settings, bool dateTime);
 
+protected:
+    void BeginFile() override;
+    bool WriteHeader() override;
+    void WriteRecord() override;
+    void WriteFooter() override;
+    void EndFile(bool complete) override;
+    void DiscardFile() override;
+
 private:
-    void WriteRecord(quint16 number, const QByteArray& data);
+    // One BIFF record: number, length, data.
+    void WriteBiff(quint16 number, const QByteArray& data);
     void WriteXF(int font, int format);
     void WriteCell(quint16 number, int row, int column, int xf, const QByteArray& value);
     void WriteLabel(int row, int column, int xf, const QString& text);
@@ -110,4 +121,6 @@ private:
     std::unique_ptr<TVExportStream> out_;
     QList<int> fields_;
     int row_ = 0;
+    QMap<int, int> userXFOf_; // data-set field → XF of its user format
+    int userXFCount_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "exchange/PictureFormat.h"
 #include "exchange/ShellFile.h"
+#include "exchange/VExportStream.h"
 #include "platform/MovarixError.h"
 
 namespace {
@@ -27,7 +28,62 @@ void TVExport::SetDataset(TExportDataSet* dataset) {
 }
 
 bool TVExport::Execute() {
+    Start();
+    FireBeginExport();
+    bool complete = false;
+    try {
+        BeginFile();
+        complete = WriteHeader() && WalkRecords(RecordStep(), [this] { WriteRecord(); }, [this](int recNo) {
+                       FireRecordExported(recNo);
+                       RecordExported(recNo);
+                   }, [this] { RecordDone(); });
+        if (complete)
+            WriteFooter();
+        EndFile(complete);
+    } catch (...) {
+        DiscardFile();
+        throw;
+    }
+    if (complete)
+        FinishExport();
+    return complete;
+}
+
+bool TVExport::WalkRecords(TRecordStep step, const std::function<void()>& perRecord,
+                           const std::function<void(int recNo)>& event, const std::function<void()>& done) {
+    TExportDataSet& data = *dataset_;
+    const bool stoppable = Stoppable();
+    while (!data.Eof()) {
+        perRecord();
+        switch (step) {
+        case TRecordStep::FireStopNext:
+            event(RecNo());
+            if (stoppable && HandleStopRequest())
+                return false;
+            data.Next();
+            break;
+        case TRecordStep::FireNextStop:
+            event(RecNo());
+            data.Next();
+            if (stoppable && HandleStopRequest())
+                return false;
+            break;
+        case TRecordStep::NextFireStop:
+            data.Next();
+            event(RecNo());
+            if (stoppable && HandleStopRequest())
+                return false;
+            break;
+        }
+        if (done)
+            done();
+    }
+    return true;
+}
+
+void TVExport::Start() {
     stopRequested_ = false;
+    replaced_ = 0;
     if (fileName_.isEmpty())
         throw EMovarixError(QStringLiteral("Invalid file name!"));
     if (!dataset_)
@@ -47,7 +103,6 @@ bool TVExport::Execute() {
     }
     if (goToFirstRecord_)
         dataset_->First();
-    return true;
 }
 
 bool TVExport::IsFieldExported(const TExportField& field) const {
@@ -209,4 +264,9 @@ bool TVExport::HandleStopRequest() {
 
 int TVExport::RecNo() const {
     return dataset_ ? dataset_->RecNo() : 0;
+}
+
+void TVExport::CloseOutput(TVExportStream& out) {
+    out.Close();
+    CountReplaced(out.Replaced());
 }

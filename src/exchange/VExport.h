@@ -5,6 +5,13 @@
 // column captions, header and footer lines, value formats, the run protocol
 // with its events, stop requests and opening or printing the finished file.
 //
+// Execute() runs the sequence every format shares: start checks, OnBeginExport,
+// BeginFile, WriteHeader, the walk over the records (WriteRecord per record,
+// OnRecordExported and the stop check in the order RecordStep names),
+// WriteFooter, EndFile, then OnEndExport. A writer supplies those steps; a
+// stop skips WriteFooter (DoStopExport ends the file instead) but still runs
+// EndFile, and an error runs DiscardFile so that no half file stays behind.
+//
 // A client sets the properties, hooks the events and calls Execute(). The
 // events of a run arrive in this order: OnBeginExport once; per written
 // record OnGetExportText once per written field, then OnRecordExported; at
@@ -26,6 +33,8 @@
 #include <QStringList>
 
 #include <bitset>
+
+class TVExportStream;
 #include <functional>
 
 class TVExport {
@@ -81,8 +90,7 @@ public:
     void SetShellHandler(TShellHandler handler) { shell_ = std::move(handler); }
 
     // --- running -------------------------------------------------------------
-    // The common start (validation, captions, first record); every writer
-    // calls it first. Returns true.
+    // Runs the export; true at a normal end, false after a stop.
     virtual bool Execute();
     // Asks the running export to stop after the current record.
     void StopExport() { stopRequested_ = true; }
@@ -98,11 +106,59 @@ public:
     virtual void EscapeText(const QString& source, QString& result);
     virtual void OpenExportedFile();
 
+    // How many characters of the last run had no Windows-1252 byte and were
+    // written as "?" (formats that write such characters as references do
+    // not count them).
+    int ReplacedCharacters() const { return replaced_; }
+
     // The caption of each field of the data set (written or not), in field
     // order, as the last start built them.
     const QStringList& CaptionList() const { return captionList_; }
 
 protected:
+    // Where a record step fires OnRecordExported and checks for a stop,
+    // relative to moving to the next record. Each format keeps the order its
+    // readers and clients have always seen.
+    enum class TRecordStep {
+        FireStopNext, // write, event, stop check, next
+        FireNextStop, // write, event, next, stop check
+        NextFireStop, // write, next, event (with the new record number), stop check
+    };
+    virtual TRecordStep RecordStep() const { return TRecordStep::FireStopNext; }
+    // False for a format whose run a stop request does not end.
+    virtual bool Stoppable() const { return true; }
+
+    // --- the steps a writer supplies -----------------------------------------
+    // Opens the output (after OnBeginExport).
+    virtual void BeginFile() {}
+    // Writes what comes before the records; may run its own passes over the
+    // records (WalkRecords). False when a stop ended the run there.
+    virtual bool WriteHeader() { return true; }
+    // Writes the current record.
+    virtual void WriteRecord() = 0;
+    // Right after OnRecordExported for the record numbered recNo.
+    virtual void RecordExported(int recNo) { Q_UNUSED(recNo); }
+    // After a record step that no stop ended.
+    virtual void RecordDone() {}
+    // Writes what comes after the records (only at a normal end).
+    virtual void WriteFooter() {}
+    // Closes the output, at a normal end and after a stop.
+    virtual void EndFile(bool complete) { Q_UNUSED(complete); }
+    // Drops the output after an error, leaving no half file.
+    virtual void DiscardFile() {}
+
+    // Walks from the current record to the end: perRecord for each record,
+    // then event with the record number, in the order step names, then done
+    // when given; a stop request ends the walk (false) when the format is
+    // stoppable. Execute walks with the writer's steps; a writer's own passes
+    // (counting, measuring) use it too.
+    bool WalkRecords(TRecordStep step, const std::function<void()>& perRecord,
+                     const std::function<void(int recNo)>& event, const std::function<void()>& done = {});
+
+    // Closes an output stream and counts the characters it replaced.
+    void CloseOutput(TVExportStream& out);
+    void CountReplaced(int count) { replaced_ += count; }
+
     // Convenience forms of the hooks above.
     QString FormattedText(const TExportField& field);
     QString Escaped(const QString& text);
@@ -125,6 +181,9 @@ protected:
     std::bitset<256> escapeSet_;
 
 private:
+    // The start checks, the captions and the first record.
+    void Start();
+
     QString fileName_;
     QPointer<TExportDataSet> dataset_;
     QString title_;
@@ -142,4 +201,5 @@ private:
     TShellHandler shell_;
     QStringList captionList_;
     bool stopRequested_ = false;
+    int replaced_ = 0;
 };

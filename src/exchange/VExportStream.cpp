@@ -37,12 +37,31 @@ void TVExportStream::WriteBytes(const QByteArray& bytes) {
         Fail(file_->errorString());
 }
 
+QByteArray TVExportStream::Encode(const QString& text, int* replaced) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c == 0x202F)
+            c = 0x00A0;
+        const unsigned char b = TAnsi::ByteOf(c);
+        if (b == '?' && c != u'?') {
+            if (replaced)
+                ++*replaced;
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i; // one character, one "?"
+        }
+        bytes += char(b);
+    }
+    return bytes;
+}
+
 void TVExportStream::WriteText(const QString& text) {
-    WriteBytes(TAnsi::FromUnicode(text));
+    WriteBytes(Encode(text, &replaced_));
 }
 
 void TVExportStream::WriteLine(const QString& text) {
-    WriteBytes(TAnsi::FromUnicode(text) + "\r\n");
+    WriteBytes(Encode(text, &replaced_) + "\r\n");
 }
 
 void TVExportStream::NewLine() {

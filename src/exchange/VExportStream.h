@@ -33,6 +33,14 @@ public:
 
     const QString& FileName() const { return fileName_; }
 
+    // Windows-1252 bytes of text. The narrow no-break space (U+202F, the
+    // digit grouping of French numbers) becomes the no-break space; any
+    // other character without a byte becomes "?" and is counted in
+    // *replaced when given.
+    static QByteArray Encode(const QString& text, int* replaced = nullptr);
+    // How many characters the text written so far had to replace with "?".
+    int Replaced() const { return replaced_; }
+
     void WriteText(const QString& text);
     void WriteLine(const QString& text);
     void NewLine();
@@ -62,4 +70,5 @@ private:
     QString fileName_;
     std::unique_ptr<QTemporaryFile> file_;
     bool closed_ = false;
+    int replaced_ = 0;
 };

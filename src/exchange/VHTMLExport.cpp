@@ -1,9 +1,11 @@
 #include "exchange/VHTMLExport.h"
 
 #include "exchange/VExportStream.h"
+#include "platform/Ansi.h"
 #include "platform/MovarixError.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMap>
 
@@ -34,6 +36,10 @@ constexpr TTemplateColors kTemplates[] = {
     {"#ffffff", "#ff0000", "#800080", "#0000ff", "#000000", "#068fe6", "#ffffff", "#ffffff", "#000000", "#fffcd9"},
     {"#ffffff", "#ff0000", "#800080", "#0000ff", "#004080", "#336699", "#ffffff", "#ffffff", "#000000", "#ffffcf"},
 };
+
+// Pages are written in Windows-1252; a reader that assumed UTF-8 would
+// garble every umlaut.
+const QString kCharsetLine = QStringLiteral(" <meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
 
 const QString kHtmlSection = QStringLiteral("HTML options");
 const QString kTableSection = QStringLiteral("Table options");
@@ -190,9 +196,22 @@ void TVHTMLExport::EscapeText(const QString& source, QString& result) {
                 ++i;
             break;
         default:
-            result += c;
+            if (c.isHighSurrogate() && i + 1 < source.size() && source[i + 1].isLowSurrogate()) {
+                // beyond the file's code page: a numeric reference keeps it
+                result += QStringLiteral("&#%1;").arg(QChar::surrogateToUcs4(c, source[i + 1]));
+                ++i;
+            } else if (c.unicode() >= 0x80 && TAnsi::ByteOf(c.unicode()) == '?') {
+                result += QStringLiteral("&#%1;").arg(c.unicode());
+            } else {
+                result += c;
+            }
         }
     }
+}
+
+QString TVHTMLExport::RelativeLink(const QString& fromFile, const QString& toFile) {
+    const QDir folder = QFileInfo(fromFile).absoluteDir();
+    return folder.relativeFilePath(QFileInfo(toFile).absoluteFilePath());
 }
 
 QString TVHTMLExport::PageFileName(const QString& fileName, int page) {
@@ -262,8 +281,10 @@ void TVHTMLExport::WriteStyleReference(TVExportStream& out) {
         const int dot = int(FileName().lastIndexOf(QLatin1Char('.')));
         cssFileName_ = (dot > slash ? FileName().left(dot) : FileName()) + QStringLiteral(".css");
     }
-    out.WriteLine(QStringLiteral(" <link rel=\"stylesheet\" type=\"text/css\" href=") + Quoted(cssFileName_) +
-                  QLatin1Char('>'));
+    // the link is relative to the page, so that it holds wherever the
+    // folder is moved and however the file name was given
+    out.WriteLine(QStringLiteral(" <link rel=\"stylesheet\" type=\"text/css\" href=") +
+                  Quoted(RelativeLink(out.FileName(), cssFileName_)) + QLatin1Char('>'));
     if (!cssWritten_) {
         TTextFile::WriteLines(cssFileName_, styleLines_);
         cssWritten_ = true;
@@ -279,6 +300,7 @@ void TVHTMLExport::OpenPage() {
     TVExportStream& out = *page_;
     out.WriteLine(QStringLiteral("<HTML>"));
     out.WriteLine(QStringLiteral("<HEAD>"));
+    out.WriteLine(kCharsetLine);
     out.WriteLine(QStringLiteral(" <Title>") + Escaped(Title()) + QStringLiteral("</Title>"));
     WriteStyleReference(out);
     out.WriteLine(QStringLiteral("</HEAD>"));
@@ -313,7 +335,7 @@ void TVHTMLExport::ClosePage() {
         out.WriteLine(line);
     out.WriteLine(QStringLiteral("</BODY>"));
     out.WriteLine(QStringLiteral("</HTML>"));
-    out.Close();
+    CloseOutput(out);
     page_.reset();
 }
 
@@ -385,18 +407,19 @@ void TVHTMLExport::WriteIndexPage() {
     TVExportStream out(FileName());
     out.WriteLine(QStringLiteral("<HTML>"));
     out.WriteLine(QStringLiteral("<HEAD>"));
+    out.WriteLine(kCharsetLine);
     WriteStyleReference(out);
     out.WriteLine(QStringLiteral("</HEAD>"));
     out.WriteLine(QStringLiteral("<BODY>"));
     out.WriteLine(QStringLiteral("<UL>"));
     for (const QString& file : pageFiles_) {
         out.WriteLine(QStringLiteral("<LI>"));
-        out.WriteLine(QStringLiteral("<a href=\"%1\">%1</a>").arg(file));
+        out.WriteLine(QStringLiteral("<a href=\"%1\">%1</a>").arg(RelativeLink(FileName(), file)));
     }
     out.WriteLine(QStringLiteral("</UL>"));
     out.WriteLine(QStringLiteral("</BODY>"));
     out.WriteLine(QStringLiteral("</HTML>"));
-    out.Close();
+    CloseOutput(out);
 }
 
 void TVHTMLExport::DoStopExport() {
@@ -404,9 +427,7 @@ void TVHTMLExport::DoStopExport() {
     TVExport::DoStopExport();
 }
 
-bool TVHTMLExport::Execute() {
-    TVExport::Execute();
-    FireBeginExport();
+void TVHTMLExport::BeginFile() {
     TExportDataSet& data = *Dataset();
     fields_ = ExportedFieldIndexes();
     pageFiles_.clear();
@@ -436,30 +457,31 @@ bool TVHTMLExport::Execute() {
                 align = TCellAlign::Center;
         }
     }
+}
 
-    try {
-        while (!data.Eof()) {
-            if (!page_)
-                OpenPage();
-            WriteRow();
-            FireRecordExported(RecNo());
-            data.Next();
-            if (HandleStopRequest()) {
-                page_.reset();
-                return false;
-            }
-            if (maxRecords_ > 0 && rowsOnPage_ >= maxRecords_)
-                ClosePage();
-        }
-        if (pageFiles_.isEmpty())
-            OpenPage(); // no records: one page with the captions and an empty table
+void TVHTMLExport::WriteRecord() {
+    if (!page_)
+        OpenPage();
+    WriteRow();
+}
+
+void TVHTMLExport::RecordDone() {
+    if (maxRecords_ > 0 && rowsOnPage_ >= maxRecords_)
         ClosePage();
-        if (maxRecords_ > 0 && generateIndex_)
-            WriteIndexPage();
-    } catch (...) {
-        page_.reset();
-        throw;
-    }
-    FinishExport();
-    return true;
+}
+
+void TVHTMLExport::WriteFooter() {
+    if (pageFiles_.isEmpty())
+        OpenPage(); // no records: one page with the captions and an empty table
+    ClosePage();
+    if (maxRecords_ > 0 && generateIndex_)
+        WriteIndexPage();
+}
+
+void TVHTMLExport::EndFile(bool) {
+    page_.reset(); // after a stop DoStopExport has closed the page
+}
+
+void TVHTMLExport::DiscardFile() {
+    page_.reset();
 }

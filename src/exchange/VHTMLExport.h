@@ -15,6 +15,10 @@
 // at least six digits; reading also accepts decimal numbers. A key that is
 // missing or unreadable keeps the current value.
 //
+// Pages are Windows-1252 and say so in a meta element; characters beyond
+// that code page are written as numeric character references. Links to the
+// pages and to an external style sheet are relative to the linking file.
+//
 // Execute returns true at a normal end and false after a stop.
 
 #include "exchange/ExportStyle.h"
@@ -89,12 +93,23 @@ public:
     void SaveTemplate(const QString& fileName) const;
     void LoadTemplate(const QString& fileName);
 
-    bool Execute() override;
     void EscapeText(const QString& source, QString& result) override;
     void DoStopExport() override;
 
+    // The link from a file to another, relative to the first one's folder.
+    static QString RelativeLink(const QString& fromFile, const QString& toFile);
     // The file of page k (from 1) of an export to fileName.
     static QString PageFileName(const QString& fileName, int page);
+
+protected:
+    TRecordStep RecordStep() const override { return TRecordStep::FireNextStop; }
+    void BeginFile() override;
+    void WriteRecord() override;
+    // Closes a page that holds MaxRecords rows.
+    void RecordDone() override;
+    void WriteFooter() override;
+    void EndFile(bool complete) override;
+    void DiscardFile() override;
 
 private:
     QStringList StyleLines() const;

@@ -3,8 +3,21 @@
 #include "exchange/VExportStream.h"
 
 TVLaTeXExport::TVLaTeXExport() {
-    for (const char c : {'#', '$', '%', '&', '\\', '^', '_', '{', '}', '~'})
+    for (const char c : {'#', '$', '%', '&', '\\', '^', '_', '{', '}', '~', '<', '>', '|'})
         escapeSet_.set(static_cast<unsigned char>(c));
+}
+
+TVLaTeXExport::~TVLaTeXExport() = default;
+
+QString TVLaTeXExport::Environment() const {
+    // a longtable breaks across pages; LaTeX 2.09 has only the tabular, which
+    // cannot
+    return options_.LaTeXVersion == TLaTeXOptions::TLaTeXVersion::LaTeX2e ? QStringLiteral("longtable")
+                                                                         : QStringLiteral("tabular");
+}
+
+bool TVLaTeXExport::IsMemo(const TExportField& field) {
+    return field.DataType() == TExportFieldType::ftMemo || field.DataType() == TExportFieldType::ftFmtMemo;
 }
 
 void TVLaTeXExport::EscapeText(const QString& source, QString& result) {
@@ -31,6 +44,19 @@ void TVLaTeXExport::EscapeText(const QString& source, QString& result) {
             result += QLatin1Char('\\');
             result += c;
             break;
+        case '<':
+        case '>':
+        case '|':
+            // the OT1 fonts of LaTeX 2.09 have no such glyphs (they print
+            // as other characters); math mode has them there, the T1 text
+            // commands in LaTeX2e
+            if (options_.LaTeXVersion == TLaTeXOptions::TLaTeXVersion::LaTeX2e)
+                result += c == QLatin1Char('<')   ? QLatin1String("\\textless{}")
+                          : c == QLatin1Char('>') ? QLatin1String("\\textgreater{}")
+                                                  : QLatin1String("\\textbar{}");
+            else
+                result += QLatin1Char('$') + c + QLatin1Char('$');
+            break;
         case '\r':
             if (i + 1 < source.size() && source[i + 1] == QLatin1Char('\n'))
                 ++i;
@@ -46,7 +72,7 @@ void TVLaTeXExport::EscapeText(const QString& source, QString& result) {
 }
 
 void TVLaTeXExport::WriteEnd() {
-    out_->WriteLine(QStringLiteral("\\end{tabular}"));
+    out_->WriteLine(QStringLiteral("\\end{") + Environment() + QLatin1Char('}'));
     out_->NewLine();
     for (const QString& line : Footer())
         out_->WriteLine(line);
@@ -61,17 +87,15 @@ void TVLaTeXExport::DoStopExport() {
     TVExport::DoStopExport();
 }
 
-bool TVLaTeXExport::Execute() {
-    TVExport::Execute();
-    FireBeginExport();
+void TVLaTeXExport::BeginFile() {
+    fields_ = ExportedFieldIndexes();
+    out_ = std::make_unique<TVExportStream>(FileName());
+}
+
+bool TVLaTeXExport::WriteHeader() {
     TExportDataSet& data = *Dataset();
-    const QList<int> fields = ExportedFieldIndexes();
-    TVExportStream out(FileName());
-    out_ = &out;
-    struct TReset {
-        TVExportStream*& p;
-        ~TReset() { p = nullptr; }
-    } reset{out_};
+    const QList<int>& fields = fields_;
+    TVExportStream& out = *out_;
 
     const QString style =
         options_.DocumentStyle == TLaTeXOptions::TDocumentStyle::dsBook ? QStringLiteral("book") : QStringLiteral("article");
@@ -79,6 +103,8 @@ bool TVLaTeXExport::Execute() {
     if (options_.LaTeXVersion == TLaTeXOptions::TLaTeXVersion::LaTeX2e) {
         out.WriteLine(QStringLiteral("\\documentclass") + params + QLatin1Char('{') + style + QLatin1Char('}'));
         out.WriteLine(QStringLiteral("\\usepackage[cp%1]{inputenc}").arg(options_.CodePage > 0 ? options_.CodePage : 1252));
+        out.WriteLine(QStringLiteral("\\usepackage[T1]{fontenc}"));
+        out.WriteLine(QStringLiteral("\\usepackage{longtable}"));
         out.WriteLine(QStringLiteral("\\usepackage[") + options_.Languages + QStringLiteral("]{babel}"));
         for (const QString& line : preambula_)
             out.WriteLine(line);
@@ -95,11 +121,23 @@ bool TVLaTeXExport::Execute() {
         out.WriteLine(line);
     out.WriteLine(QStringLiteral("\\par\\bigskip"));
 
-    QString columns = QStringLiteral("|");
+    // Memo texts wrap in paragraph columns sharing 60 % of the line; a
+    // single-line cell would make the table as wide as the longest memo.
+    int memos = 0;
     for (int i : fields)
-        columns += (TExportFieldTypes::IsNumeric(data.Fields(i).DataType()) ? QStringLiteral("r") : QStringLiteral("l")) +
-                QStringLiteral("|");
-    out.WriteLine(QStringLiteral("\\begin{tabular}{") + columns + QLatin1Char('}'));
+        if (IsMemo(data.Fields(i)))
+            ++memos;
+    const QString memoWidth = memos > 0 ? QString::number(0.6 / memos, 'f', 2) : QString();
+    QString columns = QStringLiteral("|");
+    for (int i : fields) {
+        const TExportField& field = data.Fields(i);
+        if (IsMemo(field))
+            columns += QStringLiteral("p{") + memoWidth + QStringLiteral("\\linewidth}");
+        else
+            columns += TExportFieldTypes::IsNumeric(field.DataType()) ? QStringLiteral("r") : QStringLiteral("l");
+        columns += QStringLiteral("|");
+    }
+    out.WriteLine(QStringLiteral("\\begin{") + Environment() + QStringLiteral("}{") + columns + QLatin1Char('}'));
     out.WriteLine(QStringLiteral("\\hline"));
     if (ColHeaders()) {
         QStringList captions;
@@ -108,25 +146,33 @@ bool TVLaTeXExport::Execute() {
         out.WriteLine(captions.join(QStringLiteral(" & ")));
         out.WriteLine(QStringLiteral("\\\\"));
         out.WriteLine(QStringLiteral("\\hline"));
+        if (Environment() == QLatin1String("longtable"))
+            out.WriteLine(QStringLiteral("\\endhead")); // the captions again on every page
     }
-    while (!data.Eof()) {
-        QStringList values;
-        for (int i : fields) {
-            const TExportField& field = data.Fields(i);
-            values << GetExportText(field, Escaped(FormattedText(field)));
-        }
-        out.WriteLine(values.join(QStringLiteral(" & ")));
-        out.WriteLine(QStringLiteral("\\\\"));
-        out.WriteLine(QStringLiteral("\\hline"));
-        FireRecordExported(RecNo());
-        if (HandleStopRequest()) {
-            out.Close();
-            return false;
-        }
-        data.Next();
-    }
-    WriteEnd();
-    out.Close();
-    FinishExport();
     return true;
+}
+
+void TVLaTeXExport::WriteRecord() {
+    TExportDataSet& data = *Dataset();
+    QStringList values;
+    for (int i : fields_) {
+        const TExportField& field = data.Fields(i);
+        values << GetExportText(field, Escaped(FormattedText(field)));
+    }
+    out_->WriteLine(values.join(QStringLiteral(" & ")));
+    out_->WriteLine(QStringLiteral("\\\\"));
+    out_->WriteLine(QStringLiteral("\\hline"));
+}
+
+void TVLaTeXExport::WriteFooter() {
+    WriteEnd();
+}
+
+void TVLaTeXExport::EndFile(bool) {
+    CloseOutput(*out_);
+    out_.reset();
+}
+
+void TVLaTeXExport::DiscardFile() {
+    out_.reset();
 }

@@ -134,7 +134,13 @@ void TVRTFExport::EscapeText(const QString& source, QString& result) {
             result += QLatin1String("\\line ");
             break;
         default:
-            result += c;
+            if (c.unicode() >= 0x80 && TAnsi::ByteOf(c.unicode()) == '?') {
+                // beyond Windows-1252: the Unicode control word (a signed
+                // 16-bit number per UTF-16 unit) with "?" for old readers
+                result += QStringLiteral("\\u%1?").arg(int(qint16(c.unicode())));
+            } else {
+                result += c;
+            }
         }
     }
 }
@@ -154,112 +160,114 @@ void TVRTFExport::DoStopExport() {
     TVExport::DoStopExport();
 }
 
-bool TVRTFExport::Execute() {
-    TVExport::Execute();
-    FireBeginExport();
-    TExportDataSet& data = *Dataset();
-    const QList<int> fields = ExportedFieldIndexes();
+void TVRTFExport::BeginFile() {
+    fields_ = ExportedFieldIndexes();
     out_ = std::make_unique<TRTF>(FileName());
-    try {
-        TRTF& out = *out_;
-        const TExportFont& defaultFont = options_.DefaultFont;
-        const TExportFont& headerFont = options_.HeaderFont;
-        out.WriteLine(QStringLiteral("\\rtf%1\\%2\\deff%3\\deftab%4").arg(1).arg(QLatin1String("ansi")).arg(0).arg(720));
-        out.WriteFontTable(headerFont.name, defaultFont.name);
-        out.WriteColorTable();
-        const QString defaultReference = FontReference(defaultFont, 1);
-        out.WriteLine(defaultReference);
-        for (const QString& line : Header()) {
-            out.WriteLine(line);
-            out.WriteLine(QStringLiteral("\\par"));
-        }
+}
+
+bool TVRTFExport::WriteHeader() {
+    TExportDataSet& data = *Dataset();
+    const QList<int>& fields = fields_;
+    TRTF& out = *out_;
+    const TExportFont& defaultFont = options_.DefaultFont;
+    const TExportFont& headerFont = options_.HeaderFont;
+    out.WriteLine(QStringLiteral("\\rtf%1\\%2\\deff%3\\deftab%4").arg(1).arg(QLatin1String("ansi")).arg(0).arg(720));
+    out.WriteFontTable(headerFont.name, defaultFont.name);
+    out.WriteColorTable();
+    const QString defaultReference = FontReference(defaultFont, 1);
+    out.WriteLine(defaultReference);
+    for (const QString& line : Header()) {
+        out.WriteLine(line);
         out.WriteLine(QStringLiteral("\\par"));
-
-        out.WriteLine(QStringLiteral("\\trowd\\trql\\trgaph0\\trleft36"));
-        int edge = 36;
-        const int letterW = TextWidth(headerFont, QStringLiteral("W"));
-        for (int i : fields) {
-            int width = TextWidth(headerFont, Caption(i));
-            for (const QString& entry : columnsWidth_) {
-                const int at = entry.indexOf(QLatin1Char('='));
-                if (at < 0 || entry.left(at).trimmed().compare(data.Fields(i).FieldName(), Qt::CaseInsensitive) != 0)
-                    continue;
-                bool ok = false;
-                const int number = entry.mid(at + 1).trimmed().toInt(&ok);
-                if (ok && number != width)
-                    width = number * letterW;
-            }
-            edge += width * 20 + 10;
-            out.WriteLine(QStringLiteral("\\clbrdrl\\brdrth \\clbrdrr\\brdrth \\clbrdrt\\brdrth \\clbrdrb\\brdrth"));
-            out.WriteLine(QStringLiteral("\\cellx%1").arg(edge));
-        }
-        if (ColHeaders()) {
-            out.WriteLine(FontReference(headerFont, 0));
-            QString line;
-            for (int i : fields)
-                line += QStringLiteral("\\pard\\intbl\\li30\\ri30{") + StyleCodes(headerFont) + QLatin1Char(' ') +
-                        Escaped(Caption(i)) + QStringLiteral("}\\cell");
-            out.WriteLine(line + QStringLiteral("\\row"));
-        }
-        out.WriteLine(defaultReference);
-
-        while (!data.Eof()) {
-            QString line;
-            for (int i : fields) {
-                const TExportField& field = data.Fields(i);
-                const QString text = Escaped(GetExportText(field, FormattedText(field)));
-                TExportFont font = defaultFont;
-                TCellAlign align = TExportFieldTypes::IsNumeric(field.DataType()) ? TCellAlign::Right : TCellAlign::None;
-                TColor background = TExportColor::White;
-                if (OnGetRTFCellParams)
-                    OnGetRTFCellParams(*this, field, align, font, background);
-                QString codes;
-                if (font.name.compare(defaultFont.name, Qt::CaseInsensitive) != 0)
-                    codes += FontReference(font, out.Font(font.name));
-                if (TExportColor::ToRgb(font.color) != TExportColor::ToRgb(defaultFont.color))
-                    codes += QStringLiteral("\\cf%1").arg(out.Color(font.color));
-                TExportFont styles = font;
-                styles.bold = font.bold || defaultFont.bold;
-                styles.italic = font.italic || defaultFont.italic;
-                styles.underline = font.underline || defaultFont.underline;
-                styles.strikeOut = font.strikeOut || defaultFont.strikeOut;
-                codes += StyleCodes(styles);
-                QString cell = QStringLiteral("\\pard\\intbl\\li30\\ri30");
-                if (TExportColor::ToRgb(background) != TExportColor::White)
-                    cell += QStringLiteral("\\cbpat%1").arg(out.Color(background));
-                switch (align) {
-                case TCellAlign::Left:
-                    cell += QLatin1String("\\ql");
-                    break;
-                case TCellAlign::Right:
-                    cell += QLatin1String("\\qr");
-                    break;
-                case TCellAlign::Center:
-                    cell += QLatin1String("\\qc");
-                    break;
-                case TCellAlign::None:
-                    break;
-                }
-                cell += QLatin1Char('{') + (codes.isEmpty() ? QString() : codes + QLatin1Char(' ')) + text +
-                        QStringLiteral("}\\cell");
-                line += cell;
-            }
-            out.WriteLine(line + QStringLiteral("\\row"));
-            FireRecordExported(RecNo());
-            if (HandleStopRequest()) {
-                out.Close();
-                out_.reset();
-                return false;
-            }
-            data.Next();
-        }
-        WriteEnd();
-        out.Close();
-        out_.reset();
-    } catch (...) {
-        out_.reset();
-        throw;
     }
-    FinishExport();
+    out.WriteLine(QStringLiteral("\\par"));
+
+    out.WriteLine(QStringLiteral("\\trowd\\trql\\trgaph0\\trleft36"));
+    int edge = 36;
+    const int letterW = TextWidth(headerFont, QStringLiteral("W"));
+    for (int i : fields) {
+        int width = TextWidth(headerFont, Caption(i));
+        for (const QString& entry : columnsWidth_) {
+            const int at = entry.indexOf(QLatin1Char('='));
+            if (at < 0 || entry.left(at).trimmed().compare(data.Fields(i).FieldName(), Qt::CaseInsensitive) != 0)
+                continue;
+            bool ok = false;
+            const int number = entry.mid(at + 1).trimmed().toInt(&ok);
+            if (ok && number != width)
+                width = number * letterW;
+        }
+        edge += width * 20 + 10;
+        out.WriteLine(QStringLiteral("\\clbrdrl\\brdrth \\clbrdrr\\brdrth \\clbrdrt\\brdrth \\clbrdrb\\brdrth"));
+        out.WriteLine(QStringLiteral("\\cellx%1").arg(edge));
+    }
+    if (ColHeaders()) {
+        out.WriteLine(FontReference(headerFont, 0));
+        QString line;
+        for (int i : fields)
+            line += QStringLiteral("\\pard\\intbl\\li30\\ri30{") + StyleCodes(headerFont) + QLatin1Char(' ') +
+                    Escaped(Caption(i)) + QStringLiteral("}\\cell");
+        out.WriteLine(line + QStringLiteral("\\row"));
+    }
+    out.WriteLine(defaultReference);
     return true;
+}
+
+void TVRTFExport::WriteRecord() {
+    TExportDataSet& data = *Dataset();
+    TRTF& out = *out_;
+    const TExportFont& defaultFont = options_.DefaultFont;
+    QString line;
+    for (int i : fields_) {
+        const TExportField& field = data.Fields(i);
+        const QString text = Escaped(GetExportText(field, FormattedText(field)));
+        TExportFont font = defaultFont;
+        TCellAlign align = TExportFieldTypes::IsNumeric(field.DataType()) ? TCellAlign::Right : TCellAlign::None;
+        TColor background = TExportColor::White;
+        if (OnGetRTFCellParams)
+            OnGetRTFCellParams(*this, field, align, font, background);
+        QString codes;
+        if (font.name.compare(defaultFont.name, Qt::CaseInsensitive) != 0)
+            codes += FontReference(font, out.Font(font.name));
+        if (TExportColor::ToRgb(font.color) != TExportColor::ToRgb(defaultFont.color))
+            codes += QStringLiteral("\\cf%1").arg(out.Color(font.color));
+        TExportFont styles = font;
+        styles.bold = font.bold || defaultFont.bold;
+        styles.italic = font.italic || defaultFont.italic;
+        styles.underline = font.underline || defaultFont.underline;
+        styles.strikeOut = font.strikeOut || defaultFont.strikeOut;
+        codes += StyleCodes(styles);
+        QString cell = QStringLiteral("\\pard\\intbl\\li30\\ri30");
+        if (TExportColor::ToRgb(background) != TExportColor::White)
+            cell += QStringLiteral("\\cbpat%1").arg(out.Color(background));
+        switch (align) {
+        case TCellAlign::Left:
+            cell += QLatin1String("\\ql");
+            break;
+        case TCellAlign::Right:
+            cell += QLatin1String("\\qr");
+            break;
+        case TCellAlign::Center:
+            cell += QLatin1String("\\qc");
+            break;
+        case TCellAlign::None:
+            break;
+        }
+        cell += QLatin1Char('{') + (codes.isEmpty() ? QString() : codes + QLatin1Char(' ')) + text +
+                QStringLiteral("}\\cell");
+        line += cell;
+    }
+    out.WriteLine(line + QStringLiteral("\\row"));
+}
+
+void TVRTFExport::WriteFooter() {
+    WriteEnd();
+}
+
+void TVRTFExport::EndFile(bool) {
+    CloseOutput(*out_);
+    out_.reset();
+}
+
+void TVRTFExport::DiscardFile() {
+    out_.reset();
 }

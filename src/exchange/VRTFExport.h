@@ -16,7 +16,8 @@
 // written (inserted before their closing braces).
 //
 // Text values are escaped for RTF: "\" "{" "}" get a backslash, a line
-// break becomes \line; other characters are written as Windows-1252 bytes.
+// break becomes \line; other characters are written as Windows-1252 bytes,
+// and those Windows-1252 has no byte for as \uN? (N the signed UTF-16 unit).
 //
 // Execute returns true at a normal end and false after a stop.
 
@@ -49,13 +50,20 @@ public:
     QStringList& ColumnsWidth() { return columnsWidth_; }
     TGetRTFCellParamsEvent OnGetRTFCellParams;
 
-    bool Execute() override;
     void EscapeText(const QString& source, QString& result) override;
     void DoStopExport() override;
 
     // The width of a text in a font on the screen, in pixels (an estimate
     // from the point size when there is no screen).
     static int TextWidth(const TExportFont& font, const QString& text);
+
+protected:
+    void BeginFile() override;
+    bool WriteHeader() override;
+    void WriteRecord() override;
+    void WriteFooter() override;
+    void EndFile(bool complete) override;
+    void DiscardFile() override;
 
 private:
     class TRTF;
@@ -64,4 +72,5 @@ private:
     TRTFOptions options_;
     QStringList columnsWidth_;
     std::unique_ptr<TRTF> out_;
+    QList<int> fields_;
 };

@@ -34,6 +34,8 @@ const QSet<QString>& ReservedWords() {
 
 TVSQLExport::TVSQLExport() = default;
 
+TVSQLExport::~TVSQLExport() = default;
+
 QString TVSQLExport::Identifier(const QString& name) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (plain.match(name).hasMatch() && !ReservedWords().contains(name.toUpper()))
@@ -94,13 +96,16 @@ QString TVSQLExport::ValueText(const TExportField& field) const {
     return QuotedString(field.AsString());
 }
 
-bool TVSQLExport::Execute() {
-    TVExport::Execute();
-    FireBeginExport();
+void TVSQLExport::BeginFile() {
+    fields_ = ExportedFieldIndexes();
+    out_ = std::make_unique<TVExportStream>(FileName());
+}
+
+bool TVSQLExport::WriteHeader() {
     TExportDataSet& data = *Dataset();
-    const QList<int> fields = ExportedFieldIndexes();
+    const QList<int>& fields = fields_;
     const QString table = Identifier(tableName_.isEmpty() ? QFileInfo(FileName()).completeBaseName() : tableName_);
-    TVExportStream out(FileName());
+    TVExportStream& out = *out_;
 
     for (const QString& line : Header())
         out.WriteLine(line);
@@ -116,30 +121,42 @@ bool TVSQLExport::Execute() {
     QStringList columns;
     for (int i : fields)
         columns << Identifier(data.Fields(i).FieldName());
-    const QString columnList = columns.join(QLatin1Char(','));
-
-    while (!data.Eof()) {
-        QStringList values;
-        for (int i : fields)
-            values << GetExportText(data.Fields(i), ValueText(data.Fields(i)));
-        out.WriteLine(QStringLiteral("INSERT INTO ") + table);
-        out.WriteLine(QStringLiteral("  (") + columnList + QLatin1Char(')'));
-        out.WriteLine(QStringLiteral("VALUES"));
-        out.WriteLine(QStringLiteral("  (") + values.join(QLatin1Char(',')) + QLatin1Char(')') + statementTerm_);
-        out.NewLine();
-        const int recNo = RecNo();
-        FireRecordExported(recNo);
-        if (commitRecCount_ > 0 && recNo % commitRecCount_ == 0 && !commitStatement_.isEmpty()) {
-            out.WriteLine(commitStatement_);
-            out.NewLine();
-        }
-        data.Next();
-    }
-    if (commitAfterScript_ && !commitStatement_.isEmpty())
-        out.WriteLine(commitStatement_);
-    for (const QString& line : Footer())
-        out.WriteLine(line);
-    out.Close();
-    FinishExport();
+    table_ = table;
+    columnList_ = columns.join(QLatin1Char(','));
     return true;
+}
+
+void TVSQLExport::WriteRecord() {
+    TExportDataSet& data = *Dataset();
+    QStringList values;
+    for (int i : fields_)
+        values << GetExportText(data.Fields(i), ValueText(data.Fields(i)));
+    out_->WriteLine(QStringLiteral("INSERT INTO ") + table_);
+    out_->WriteLine(QStringLiteral("  (") + columnList_ + QLatin1Char(')'));
+    out_->WriteLine(QStringLiteral("VALUES"));
+    out_->WriteLine(QStringLiteral("  (") + values.join(QLatin1Char(',')) + QLatin1Char(')') + statementTerm_);
+    out_->NewLine();
+}
+
+void TVSQLExport::RecordExported(int recNo) {
+    if (commitRecCount_ > 0 && recNo % commitRecCount_ == 0 && !commitStatement_.isEmpty()) {
+        out_->WriteLine(commitStatement_);
+        out_->NewLine();
+    }
+}
+
+void TVSQLExport::WriteFooter() {
+    if (commitAfterScript_ && !commitStatement_.isEmpty())
+        out_->WriteLine(commitStatement_);
+    for (const QString& line : Footer())
+        out_->WriteLine(line);
+}
+
+void TVSQLExport::EndFile(bool) {
+    CloseOutput(*out_);
+    out_.reset();
+}
+
+void TVSQLExport::DiscardFile() {
+    out_.reset();
 }

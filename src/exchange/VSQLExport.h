@@ -20,9 +20,14 @@
 
 #include "exchange/VExport.h"
 
+#include <memory>
+
+class TVExportStream;
+
 class TVSQLExport : public TVExport {
 public:
     TVSQLExport();
+    ~TVSQLExport() override;
 
     const QString& TableName() const { return tableName_; }
     void SetTableName(const QString& value) { tableName_ = value; }
@@ -39,13 +44,22 @@ public:
     QChar StatementTerm() const { return statementTerm_; }
     void SetStatementTerm(QChar value) { statementTerm_ = value; }
 
-    bool Execute() override;
-
     // A name as the script writes it: plain identifiers as they are, others
     // in double quotes.
     static QString Identifier(const QString& name);
     // A text between single quotes, inner single quotes doubled.
     static QString QuotedString(const QString& text);
+
+protected:
+    bool Stoppable() const override { return false; }
+    void BeginFile() override;
+    bool WriteHeader() override;
+    void WriteRecord() override;
+    // The commit statement after every CommitRecCount records.
+    void RecordExported(int recNo) override;
+    void WriteFooter() override;
+    void EndFile(bool complete) override;
+    void DiscardFile() override;
 
 private:
     QString ValueText(const TExportField& field) const;
@@ -58,4 +72,9 @@ private:
     bool createTableStatement_ = false;
     QString nullString_ = QStringLiteral("NULL");
     QChar statementTerm_ = QLatin1Char(';');
+
+    std::unique_ptr<TVExportStream> out_;
+    QList<int> fields_;
+    QString table_;
+    QString columnList_;
 };

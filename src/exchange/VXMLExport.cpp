@@ -28,6 +28,8 @@ TVXMLExport::TVXMLExport() {
         escapeSet_.set(static_cast<unsigned char>(c));
 }
 
+TVXMLExport::~TVXMLExport() = default;
+
 void TVXMLExport::EscapeText(const QString& source, QString& result) {
     const QString encoding = xmlOptions_.Encoding.trimmed().toLower();
     // With windows-1252 declared, every character the file can hold goes
@@ -82,12 +84,15 @@ void TVXMLExport::EscapeText(const QString& source, QString& result) {
     }
 }
 
-bool TVXMLExport::Execute() {
-    TVExport::Execute();
-    FireBeginExport();
+void TVXMLExport::BeginFile() {
+    fields_ = ExportedFieldIndexes();
+    out_ = std::make_unique<TXMLFile>(FileName());
+}
+
+bool TVXMLExport::WriteHeader() {
     TExportDataSet& data = *Dataset();
-    const QList<int> fields = ExportedFieldIndexes();
-    TXMLFile out(FileName());
+    const QList<int>& fields = fields_;
+    TVExportStream& out = *out_;
 
     QString declaration = QStringLiteral("<?xml version=\"") + xmlOptions_.Version + QStringLiteral("\" ");
     if (!xmlOptions_.Encoding.isEmpty())
@@ -115,23 +120,26 @@ bool TVXMLExport::Execute() {
     if (GoToFirstRecord())
         data.First();
     out.WriteLine(QStringLiteral("<ROWDATA>"));
-    while (!data.Eof()) {
-        QStringList attributes;
-        for (int i : fields) {
-            const TExportField& field = data.Fields(i);
-            // XML keeps the stored text of picture and sound fields.
-            const QString text = IsPictureOrSound(field) ? field.AsString() : FormattedText(field);
-            attributes << Attribute(field.FieldName(), Escaped(GetExportText(field, text)));
-        }
-        out.WriteLine(QStringLiteral("<ROW ") + attributes.join(QLatin1Char(' ')) + QStringLiteral("/>"));
-        data.Next();
-        FireRecordExported(RecNo());
-        if (HandleStopRequest()) {
-            out.Close();
-            return false;
-        }
-    }
-    out.Close();
-    FinishExport();
     return true;
+}
+
+void TVXMLExport::WriteRecord() {
+    TExportDataSet& data = *Dataset();
+    QStringList attributes;
+    for (int i : fields_) {
+        const TExportField& field = data.Fields(i);
+        // XML keeps the stored text of picture and sound fields.
+        const QString text = IsPictureOrSound(field) ? field.AsString() : FormattedText(field);
+        attributes << Attribute(field.FieldName(), Escaped(GetExportText(field, text)));
+    }
+    out_->WriteLine(QStringLiteral("<ROW ") + attributes.join(QLatin1Char(' ')) + QStringLiteral("/>"));
+}
+
+void TVXMLExport::EndFile(bool) {
+    CloseOutput(*out_); // the stream's trailer ends the document
+    out_.reset();
+}
+
+void TVXMLExport::DiscardFile() {
+    out_.reset();
 }

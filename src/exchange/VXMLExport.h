@@ -25,6 +25,10 @@
 
 #include "exchange/VExport.h"
 
+#include <memory>
+
+class TVExportStream;
+
 struct TXMLOptions {
     QString Version = QStringLiteral("1.0");
     QString Encoding;
@@ -34,12 +38,22 @@ struct TXMLOptions {
 class TVXMLExport : public TVExport {
 public:
     TVXMLExport();
+    ~TVXMLExport() override;
 
     TXMLOptions& XMLOptions() { return xmlOptions_; }
 
-    bool Execute() override;
     void EscapeText(const QString& source, QString& result) override;
+
+protected:
+    TRecordStep RecordStep() const override { return TRecordStep::NextFireStop; }
+    void BeginFile() override;
+    bool WriteHeader() override;
+    void WriteRecord() override;
+    void EndFile(bool complete) override;
+    void DiscardFile() override;
 
 private:
     TXMLOptions xmlOptions_;
+    std::unique_ptr<TVExportStream> out_;
+    QList<int> fields_;
 };

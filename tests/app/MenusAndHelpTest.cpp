@@ -91,20 +91,19 @@ TEST_F(FormMainTest, TheHelpNamesTheShortcutsAsTheMenusShowThem) {
     for (const QString& shortcut : shortcuts)
         EXPECT_TRUE(text.contains(shortcut)) << shortcut.toStdString();
 
-    // The help describes only what the menus offer: import and export are
-    // disabled there, and the help says so.
+    // The help describes what the menus offer: import and export open their
+    // dialogs, and the help explains them.
     for (const char* name : {"Import", "Export"}) {
         QAction* item = nullptr;
         for (QAction* action : window->menuBar()->actions().first()->menu()->actions())
             if (action->text().remove(QLatin1Char('&')) == QLatin1String(name))
                 item = action;
         ASSERT_NE(item, nullptr) << name;
-        EXPECT_FALSE(item->isEnabled()) << name;
-        EXPECT_TRUE(text.contains(QStringLiteral("Datei – %1 ist\ndeshalb grau").arg(QLatin1String(name))) ||
-                    text.contains(QStringLiteral("Datei – %1").arg(QLatin1String(name))))
-            << name;
+        EXPECT_TRUE(item->isEnabled()) << name;
+        EXPECT_TRUE(text.contains(QStringLiteral("Datei – %1").arg(QLatin1String(name)))) << name;
     }
-    EXPECT_TRUE(text.contains(QStringLiteral("noch nicht verfügbar")));
+    // and says what the export dialog cannot do yet
+    EXPECT_TRUE(text.contains(QStringLiteral("im Fenster noch nicht einstellen")));
     window->close();
 }
 

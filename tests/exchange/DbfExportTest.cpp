@@ -28,6 +28,7 @@ QByteArray Header(int records, int fields, int recordLength) {
     qToLittleEndian(quint32(records), h.data() + 4);
     qToLittleEndian(quint16(32 * fields + 33), h.data() + 8);
     qToLittleEndian(quint16(recordLength), h.data() + 10);
+    h[29] = 0x03; // code page mark: Windows ANSI
     return h;
 }
 

@@ -58,12 +58,12 @@ QByteArray ColWidth(int column, int chars) {
 
 // BOF … the six standard formats, for German formats.
 QByteArray Start(const QByteArray& userFormats = QByteArray(), const QByteArray& extraFormat = QByteArray()) {
-    return Record(0x0009, QByteArray("\x02\x00\x10\x00", 4)) +
+    return Record(0x0009, QByteArray("\x02\x00\x10\x00", 4)) + Record(0x0042, U16(1252)) +
            Record(0x0200, QByteArray("\x00\x00\x04\x00\x00\x00\x0E\x00\x00\x00", 10)) + Font(10, 0, "Arial") +
            Font(10, 0, "Arial") + Font(10, 1, "Arial") + Record(0x0015, Str("Page &P of &N")) +
            Record(0x001E, Str("General")) + userFormats + Record(0x001E, Str("#,###,##0")) +
            Record(0x001E, Str("#,###,##0.00")) + Record(0x001E, Str("dd.mm.yyyy")) + Record(0x001E, Str("hh:mm")) +
-           Record(0x001E, Str("dd.mm.yy hh:mm")) + Record(0x001E, Str("00.00\x80")) + extraFormat;
+           Record(0x001E, Str("dd.mm.yyyy hh:mm")) + Record(0x001E, Str("00.00\x80")) + extraFormat;
 }
 
 class ExcelExport : public ::testing::Test {

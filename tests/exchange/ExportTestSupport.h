@@ -11,7 +11,7 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -19,7 +19,8 @@
 
 #include <memory>
 
-// The offscreen GUI application, created on first use and kept for the run.
+// The offscreen application, created on first use and kept for the run (a
+// widget application, as the dialogs' tests need one).
 inline void EnsureGuiApplication() {
     if (QCoreApplication::instance())
         return;
@@ -28,7 +29,7 @@ inline void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "exchange_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    static QApplication* app = new QApplication(argc, argv);
     (void)app;
 }
 

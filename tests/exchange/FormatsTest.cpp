@@ -89,12 +89,22 @@ TEST(FormatSettings, QtFormatsBecomePictures) {
     EXPECT_EQ(TFormatSettings::PictureFromQtFormat(QStringLiteral("HH:mm:ss")), QStringLiteral("hh:nn:ss"));
     EXPECT_EQ(TFormatSettings::PictureFromQtFormat(QStringLiteral("h:mm AP")), QStringLiteral("h:nn am/pm"));
     EXPECT_EQ(TFormatSettings::PictureFromQtFormat(QStringLiteral("d 'de' MMMM")), QStringLiteral("d \"de\" mmmm"));
-    // The locale's short date, printed through its picture, reads as Qt prints it.
+    // The locale's short date, printed through its picture, reads as Qt
+    // prints it, but always with its century: a two-digit year reads back
+    // 01.01.1927 as 2027 and 1850 as 1950.
     const QLocale german(QLocale::German, QLocale::Germany);
     const TFormatSettings s = TFormatSettings::FromLocale(german);
-    const QDate date(2004, 1, 2);
-    EXPECT_EQ(TPictureFormat::FormatDateTime(s.shortDateFormat, QDateTime(date, QTime(0, 0)), s),
-              german.toString(date, QLocale::ShortFormat));
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const TFormatSettings u = TFormatSettings::FromLocale(us);
+    for (const QDate date : {QDate(2004, 1, 2), QDate(1927, 1, 1), QDate(1850, 12, 31)}) {
+        const QDateTime at(date, QTime(0, 0));
+        EXPECT_EQ(TPictureFormat::FormatDateTime(s.shortDateFormat, at, s),
+                  german.toString(date, TFormatSettings::WithFourDigitYear(german.dateFormat(QLocale::ShortFormat))));
+        EXPECT_TRUE(TPictureFormat::FormatDateTime(s.shortDateFormat, at, s).endsWith(QString::number(date.year())));
+        EXPECT_EQ(TPictureFormat::FormatDateTime(u.shortDateFormat, at, u),
+                  QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year()));
+    }
+    EXPECT_EQ(TFormatSettings::WithFourDigitYear(QStringLiteral("d 'yy' M yy")), QStringLiteral("d 'yy' M yyyy"));
     EXPECT_EQ(s.decimalSeparator, QStringLiteral(","));
     EXPECT_EQ(s.thousandSeparator, QStringLiteral("."));
     EXPECT_EQ(s.currencySymbol, QStringLiteral("\u20AC"));

@@ -80,13 +80,13 @@ TEST_F(HtmlExport, PagesOfMaxRecordsWithIndexPage) {
     EXPECT_FALSE(QFileInfo::exists(table.File("Liste04.htm")));
 
     const QByteArray index = Page("Liste.htm");
-    const QByteArray folder = table.Folder().Path().toLocal8Bit();
-    QByteArray expectedLinks;
+    QByteArray expectedLinks; // relative to the index page, which sits beside the pages
     for (int page = 1; page <= 3; ++page) {
-        const QByteArray file = folder + "Liste0" + QByteArray::number(page) + ".htm";
+        const QByteArray file = "Liste0" + QByteArray::number(page) + ".htm";
         expectedLinks += "<LI>\r\n<a href=\"" + file + "\">" + file + "</a>\r\n";
     }
-    EXPECT_TRUE(index.startsWith("<HTML>\r\n<HEAD>\r\n <Style type=\"text/css\">\r\n"));
+    EXPECT_TRUE(index.startsWith("<HTML>\r\n<HEAD>\r\n <meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                 "charset=windows-1252\">\r\n <Style type=\"text/css\">\r\n"));
     EXPECT_TRUE(index.endsWith("</HEAD>\r\n<BODY>\r\n<UL>\r\n" + expectedLinks + "</UL>\r\n</BODY>\r\n</HTML>\r\n"))
         << index.constData();
 }
@@ -122,7 +122,7 @@ TEST_F(HtmlExport, ExternalStyleSheetIsWrittenOncePerRun) {
     ASSERT_TRUE(writer.Execute());
     const QString css = table.File("Liste.css");
     EXPECT_EQ(writer.CSSFileName(), css);
-    const QByteArray link = " <link rel=\"stylesheet\" type=\"text/css\" href=\"" + css.toLocal8Bit() + "\">\r\n";
+    const QByteArray link = " <link rel=\"stylesheet\" type=\"text/css\" href=\"Liste.css\">\r\n";
     for (const char* page : {"Liste01.htm", "Liste02.htm"}) {
         EXPECT_TRUE(Page(page).contains(" <Title></Title>\r\n" + link + "</HEAD>")) << page;
         EXPECT_FALSE(Page(page).contains("<Style"));

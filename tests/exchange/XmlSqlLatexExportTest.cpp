@@ -201,11 +201,12 @@ TEST_F(SmallWriters, LatexDocument) {
     ASSERT_TRUE(writer.Execute());
     EXPECT_EQ(ReadFile(writer.FileName()),
               QByteArray("\\documentclass[a4paper]{article}\r\n\\usepackage[cp1252]{inputenc}\r\n"
+                         "\\usepackage[T1]{fontenc}\r\n\\usepackage{longtable}\r\n"
                          "\\usepackage[english]{babel}\r\n\\usepackage{longtable}\r\n\r\n\\begin{document}\r\n\r\nKopf\r\n"
-                         "\\par\\bigskip\r\n\\begin{tabular}{|l|r|}\r\n\\hline\r\n{\\bf Title} & {\\bf Preis in \\%}\r\n"
-                         "\\\\\r\n\\hline\r\n50\\% \\& more\\_\\{x\\} & 12,50\x80\r\n\\\\\r\n\\hline\r\n"
+                         "\\par\\bigskip\r\n\\begin{longtable}{|l|r|}\r\n\\hline\r\n{\\bf Title} & {\\bf Preis in \\%}\r\n"
+                         "\\\\\r\n\\hline\r\n\\endhead\r\n50\\% \\& more\\_\\{x\\} & 12,50\x80\r\n\\\\\r\n\\hline\r\n"
                          "a\\textbackslash{}b \\textasciitilde{}c\\textasciicircum{} \\#1 \\$ & \r\n\\\\\r\n\\hline\r\n"
-                         "\\end{tabular}\r\n\r\nFuss\r\n\\end{document}\r\n"));
+                         "\\end{longtable}\r\n\r\nFuss\r\n\\end{document}\r\n"));
 
     // 2.09 style, book, no parameters, Russian; a stop ends the document
     writer.LaTeXOptions().LaTeXVersion = TLaTeXOptions::TLaTeXVersion::LaTeX209;

@@ -17,6 +17,8 @@
 #include "controls/ui/HintTiming.h"
 #include "controls/ui/TipsDialog.h"
 #include "controls/ui/ZebGauge.h"
+#include "exchange/ui/FormExport.h"
+#include "exchange/ui/FormImport.h"
 #include "fulltext/FullTextIndexer.h"
 #include "fulltext/ui/ProgressDialog.h"
 #include "fulltext/ui/ProgressDlg.h"
@@ -243,8 +245,8 @@ void TFormMain::BuildMenus() {
     file->addAction(m("Liste drucken", 'd'), this, &TFormMain::PrintListClick);
     file->addAction(m("Report erstellen/ändern", 'R'), this, &TFormMain::Reporterstellenndern1Click);
     file->addSeparator();
-    disabled(file->addAction(m("Import", 'I')));
-    disabled(file->addAction(m("Export", 'E')));
+    file->addAction(m("Import", 'I'), this, &TFormMain::Import1Click);
+    file->addAction(m("Export", 'E'), this, &TFormMain::Export1Click);
     file->addSeparator();
     maintenance_->AddMenuItems(file, m);
     file->addSeparator();
@@ -578,6 +580,19 @@ void TFormMain::ProgramOptions1Click() {
 void TFormMain::ShowAbout() {
     TFormAbout about(this);
     about.exec();
+}
+
+void TFormMain::Export1Click() {
+    // the dialog's own table takes over the window's filter, if one is on
+    TfrmExport dialog(session_->TableDVD(), ui_, [this](const QString& topic) { ShowHelpTopic(topic); }, this);
+    dialog.exec();
+}
+
+void TFormMain::Import1Click() {
+    // Escape in the dialog ends the program through the window's own close
+    // (settings written, index flushed), after the dialog is gone.
+    TFormImport dialog(*session_, ui_, [this] { close(); }, [this](const QString& topic) { ShowHelpTopic(topic); }, this);
+    dialog.exec();
 }
 
 void TFormMain::RestartProgram() {

@@ -113,6 +113,10 @@ public:
     void ShowHelpContext(int helpContext);
     // Starts a new instance of the program and ends this one.
     void RestartProgram();
+    // "Datei › Export": the export dialog, modal.
+    void Export1Click();
+    // "Datei › Import": the import dialog, modal.
+    void Import1Click();
     void ShowAbout();
     // Menu "Einstellungen" and the toolbar's "Setup": the options dialog,
     // then the settings read again.

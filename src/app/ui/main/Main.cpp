@@ -5,8 +5,11 @@
 #include "app/ui/FormAbout.h"
 #include "app/ui/TrayMenu.h"
 #include "app/ui/FormMain.h"
+#include "catalogue/CatalogueSession.h"
 #include "controls/ui/GuiUserInterface.h"
 #include "controls/ui/Status4Frm.h"
+#include "exchange/ui/FormExport.h"
+#include "exchange/ui/FormImport.h"
 
 #include <QAction>
 #include "platform/Folders.h"
@@ -27,7 +30,7 @@ namespace {
 
 // Saves pictures of the three kinds' record pages and grids into a folder,
 // then ends the program (for the README and for checking the layout).
-void TakeScreenshots(TFormMain& window, const QString& folder) {
+void TakeScreenshots(TFormMain& window, TUserInterface& ui, const QString& folder) {
     QDir().mkpath(folder);
     const struct {
         TDvdKind kind;
@@ -58,6 +61,29 @@ void TakeScreenshots(TFormMain& window, const QString& folder) {
                                                                    page == 0 ? QStringLiteral("record")
                                                                              : QStringLiteral("list")));
         }
+    }
+    // The export dialog once per target (its pages follow the target), and
+    // the import dialog.
+    {
+        TfrmExport exportDialog(window.Session().TableDVD(), ui, nullptr, &window);
+        exportDialog.show();
+        for (int target = 0; target < 13; ++target) {
+            exportDialog.rgExpTypeClick(target);
+            for (int page = 0; page < exportDialog.Pages()->count(); ++page) {
+                if (!exportDialog.Pages()->isTabVisible(page) || (page > 0 && target > 0 && page < 3))
+                    continue; // the fields and formats pages look alike for every target
+                exportDialog.Pages()->setCurrentIndex(page);
+                QApplication::processEvents();
+                exportDialog.grab().save(QStringLiteral("%1/export-%2-page%3.png").arg(folder).arg(target).arg(page));
+            }
+            exportDialog.Pages()->setCurrentIndex(0);
+        }
+    }
+    {
+        TFormImport importDialog(window.Session(), ui, nullptr, nullptr, &window);
+        importDialog.show();
+        QApplication::processEvents();
+        importDialog.grab().save(folder + QStringLiteral("/import.png"));
     }
     window.close();
 }
@@ -105,6 +131,6 @@ int main(int argc, char** argv) {
     splash.raise();
     splash.CloseAfter(1500);
     if (parser.isSet(screenshots))
-        QTimer::singleShot(1500, &window, [&] { TakeScreenshots(window, parser.value(screenshots)); });
+        QTimer::singleShot(1500, &window, [&] { TakeScreenshots(window, ui, parser.value(screenshots)); });
     return app.exec();
 }

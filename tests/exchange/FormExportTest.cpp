@@ -1,0 +1,169 @@
+// The export dialog on a real catalogue under the offscreen platform.
+
+#include "ExportTestSupport.h"
+
+#include "catalogue/CatalogueSession.h"
+#include "exchange/SemicolonImport.h"
+#include "exchange/ui/FormExport.h"
+#include "platform/ZebINI.h"
+#include "support/RecordingUserInterface.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+class FormExportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureGuiApplication();
+        settings.SetINIFileName(folder.File(QStringLiteral("Talmer-DVD.ini")));
+        session = std::make_unique<TCatalogueSession>(folder.Path(), settings, ui);
+        ASSERT_TRUE(session->Open());
+        ASSERT_TRUE(session->SelectKind(TDvdKind::Film));
+        QFile lines(folder.File(QStringLiteral("films.txt")));
+        ASSERT_TRUE(lines.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 30; ++i)
+            lines.write(QStringLiteral("Film %1;%2\r\n").arg(i).arg(i % 2 ? QStringLiteral("Anna") : QStringLiteral("Bert")).toLatin1());
+        lines.close();
+        TSemicolonImport(*session, {QStringLiteral("Title"), QStringLiteral("Owner")}).Run(lines.fileName());
+        ui.calls.clear();
+    }
+    void Open() { dialog = std::make_unique<TfrmExport>(session->TableDVD(), ui, nullptr); }
+    static void Select(QListWidget* list, const QString& name) {
+        list->clearSelection();
+        const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        items.front()->setSelected(true);
+    }
+
+    TTempFolder folder;
+    TZebINI settings{QStringLiteral("ZebINI_Prog"), folder.Path()};
+    TRecordingUserInterface ui;
+    std::unique_ptr<TCatalogueSession> session;
+    std::unique_ptr<TfrmExport> dialog;
+};
+
+TEST_F(FormExportTest, TargetSwitchRenamesTheExtensionAndClipboardNeedsNoName) {
+    Open();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export-Manager"));
+    EXPECT_TRUE(dialog->Target(0)->isChecked()); // MS Excel first
+    EXPECT_FALSE(dialog->btStart()->isEnabled()); // no file name yet
+    dialog->rgExpTypeClick(3);                   // HTML
+    dialog->edFileName()->setText(QStringLiteral("/tmp/ex.port/Liste.html"));
+    EXPECT_TRUE(dialog->btStart()->isEnabled());
+    dialog->rgExpTypeClick(5); // CSV Datei
+    EXPECT_EQ(dialog->edFileName()->text(), QStringLiteral("/tmp/ex.port/Liste.csv"));
+    dialog->edFileName()->setText(QStringLiteral("/tmp/ex.port/Liste"));
+    dialog->rgExpTypeClick(8); // LaTeX: a name without extension gets one
+    EXPECT_EQ(dialog->edFileName()->text(), QStringLiteral("/tmp/ex.port/Liste.tex"));
+
+    dialog->edFileName()->clear();
+    EXPECT_FALSE(dialog->btStart()->isEnabled());
+    dialog->rgExpTypeClick(10); // Zwischenablage
+    EXPECT_TRUE(dialog->btStart()->isEnabled());
+    EXPECT_FALSE(dialog->edFileName()->isEnabled());
+    EXPECT_TRUE(dialog->cbView()->isEnabled());
+}
+
+TEST_F(FormExportTest, UserFormatsAddedTwiceChangedAndRemoved) {
+    Open();
+    dialog->cbxFieldNames()->setCurrentText(QStringLiteral("Price"));
+    ASSERT_EQ(dialog->cbxFieldNames()->currentText(), QStringLiteral("Price"));
+    EXPECT_GE(dialog->cbxUserFormats()->count(), 1); // the proposals of its type
+    dialog->cbxUserFormats()->setEditText(QStringLiteral("0.00"));
+    dialog->AddUserFormat();
+    dialog->AddUserFormat(); // twice: both kept
+    ASSERT_EQ(dialog->lbUserFormats()->count(), 2);
+    QString asked;
+    dialog->SetInputBox([&asked](QString& value) {
+        asked = value;
+        value = QStringLiteral("0.000");
+        return true;
+    });
+    dialog->lbUserFormats()->setCurrentRow(1);
+    dialog->ChangeUserFormat(); // the first entry of the field changes
+    EXPECT_EQ(asked, QStringLiteral("0.00"));
+    EXPECT_EQ(dialog->lbUserFormats()->item(0)->text(), QStringLiteral("Price=0.000"));
+    EXPECT_EQ(dialog->lbUserFormats()->item(1)->text(), QStringLiteral("Price=0.00"));
+    dialog->SetInputBox([](QString& value) {
+        value.clear(); // an empty value removes the entry
+        return true;
+    });
+    dialog->ChangeUserFormat();
+    ASSERT_EQ(dialog->lbUserFormats()->count(), 1);
+    dialog->lbUserFormats()->setCurrentRow(0);
+    dialog->DeleteUserFormat();
+    EXPECT_EQ(dialog->lbUserFormats()->count(), 0);
+}
+
+TEST_F(FormExportTest, ExportsTheChosenFieldsOfTheFilteredRecords) {
+    session->TableDVD().SetFilter(QStringLiteral("Owner='Anna'"));
+    session->TableDVD().SetFiltered(true);
+    Open();
+    session->TableDVD().SetFiltered(false); // the dialog took the filter when it opened
+    dialog->rgExpTypeClick(5); // CSV
+    dialog->edFileName()->setText(folder.File(QStringLiteral("out.csv")));
+    Select(dialog->SrcList(), QStringLiteral("Title"));
+    dialog->btIncludeClick();
+    EXPECT_EQ(dialog->DstList()->count(), 1);
+    dialog->btStartExportClick();
+    const QList<QByteArray> lines = CrLfLines(ReadFile(folder.File(QStringLiteral("out.csv"))));
+    ASSERT_EQ(lines.size(), 16) << ui.calls.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines[0], QByteArray("Title"));
+    EXPECT_EQ(lines[1], QByteArray("\"Film 1\""));
+    EXPECT_EQ(lines[15], QByteArray("\"Film 29\""));
+    EXPECT_TRUE(ui.calls.last().startsWith(QStringLiteral("message: "))) << ui.calls.last().toStdString();
+    EXPECT_TRUE(ui.calls.last().endsWith(QStringLiteral(" Sätze wurden exportiert!")));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export-Manager"));
+    EXPECT_FALSE(dialog->Exporting());
+}
+
+TEST_F(FormExportTest, StopConfirmedWithYesStillShowsTheCountMessage) {
+    Open();
+    dialog->rgExpTypeClick(5); // CSV Datei
+    dialog->edFileName()->setText(folder.File(QStringLiteral("out.csv")));
+    ui.answers.push_back(true);
+    QStringList during;
+    // clicked while the first record's events run
+    QTimer::singleShot(0, dialog.get(), [&] {
+        during << dialog->windowTitle() << dialog->btCancel()->text();
+        dialog->btCancelClick();
+    });
+    dialog->btStartExportClick();
+    EXPECT_EQ(during, (QStringList{"Exportiere Daten...", "Abbrechen"}));
+    EXPECT_TRUE(ui.calls.contains(QStringLiteral("confirm: Abort export?")));
+    EXPECT_EQ(ui.calls.last(), QStringLiteral("message: 1 Sätze wurden exportiert!"));
+    EXPECT_EQ(dialog->btCancel()->text(), QStringLiteral("Schliessen"));
+    EXPECT_EQ(CrLfLines(ReadFile(folder.File(QStringLiteral("out.csv")))).size(), 2); // captions and one record
+
+    // a stop during the measuring pass of the text table is heard too
+    dialog->rgExpTypeClick(4); // Text Datei
+    ui.calls.clear();
+    ui.answers.push_back(true);
+    QTimer::singleShot(0, dialog.get(), [&] { dialog->btCancelClick(); });
+    dialog->btStartExportClick();
+    EXPECT_TRUE(ui.calls.contains(QStringLiteral("confirm: Abort export?")));
+    EXPECT_EQ(ui.calls.last(), QStringLiteral("message: 0 Sätze wurden exportiert!"));
+}
+
+TEST_F(FormExportTest, FailureLeavesNoFileAndNoCountMessage) {
+    Open();
+    dialog->rgExpTypeClick(5);
+    dialog->edFileName()->setText(folder.File(QStringLiteral("no/such/folder/out.csv")));
+    dialog->btStartExportClick();
+    ASSERT_FALSE(ui.calls.isEmpty());
+    EXPECT_TRUE(ui.calls.last().startsWith(QStringLiteral("error: "))) << ui.calls.last().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.File(QStringLiteral("no/such/folder/out.csv"))));
+    EXPECT_TRUE(dialog->btStart()->isEnabled());
+    EXPECT_FALSE(dialog->Exporting());
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// The import preview: the first lines split into the import fields as the
+// import assigns them, in the library and through movarix-cli import --dry-run.
+
+#include "ExportTestSupport.h"
+
+#include "exchange/ImportPreview.h"
+#include "platform/MovarixError.h"
+
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+namespace {
+
+TEST(ImportPreview, SplitsLikeTheImport) {
+    TExportTable table(QStringLiteral("Title,Char,30,0;FTSNo,AutoInc,4,0;Owner,Char,20,0;Price,CurDouble,10,2"));
+    const TImportPreview preview(table.Table(), {QStringLiteral("Title"), QStringLiteral(" FTSNo"), QStringLiteral("Owner")});
+    EXPECT_EQ(preview.ImportFields(), (QStringList{"Title", "FTSNo", "Owner"}));
+    const QList<TImportPreview::TLine> lines =
+        preview.Split({"A;B", "Alien", "x;y;surplus", "", ";", "6", "7"});
+    ASSERT_EQ(lines.size(), 5); // the first five lines only
+    const struct {
+        QStringList values;
+    } expected[] = {
+        {{"A", QString(), "B"}},        // the auto-increment field takes no column
+        {{"Alien", QString(), QString()}}, // fewer columns: no value for the rest
+        {{"x", QString(), "y"}},        // columns beyond the last field are ignored
+        {{"", QString(), QString()}},   // an empty line gives an empty title
+        {{"", QString(), ""}},
+    };
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(lines[i].number, i + 1);
+        EXPECT_EQ(lines[i].values, expected[i].values) << "line " << i + 1;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(lines[i].values[k].isNull(), expected[i].values[k].isNull()) << "line " << i + 1 << " field " << k;
+    }
+    EXPECT_EQ(TImportPreview::AsText(preview.ImportFields(), lines.mid(0, 2)),
+              (QStringList{"line\tTitle\tFTSNo\tOwner", "1\tA\t\tB", "2\tAlien\t\t"}));
+    EXPECT_THROW(TImportPreview(table.Table(), {QStringLiteral("NoSuchField")}), EMovarixError);
+}
+
+TEST(ImportPreview, CliDryRunShowsThePreviewAndImportsNothing) {
+    if (!QFileInfo::exists(QStringLiteral(MOVARIX_CLI)))
+        GTEST_SKIP() << "movarix-cli is not built (" MOVARIX_CLI ")";
+    TTempFolder folder;
+    QByteArray out;
+    QByteArray err;
+    auto run = [&](QStringList words) {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(MOVARIX_CLI), QStringList{QStringLiteral("--data-dir"), folder.File("data"),
+                                                           QStringLiteral("--config-dir"), folder.File("cfg")} +
+                                                   words);
+        if (!cli.waitForFinished(60000))
+            return -1;
+        out = cli.readAllStandardOutput();
+        err = cli.readAllStandardError();
+        return cli.exitCode();
+    };
+    ASSERT_EQ(run({"init"}), 0) << err.constData();
+    const QString file = folder.File("in.txt");
+    {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Alien;12,50;wahr\r\nM\xfcller\r\n3\r\n4\r\n5\r\n6\r\n");
+    }
+    ASSERT_EQ(run({"import", "--kind", "film", "--fields", "Title,FTSNo,Price,FilmDVD", "--dry-run", file}), 0)
+        << err.constData();
+    EXPECT_EQ(out, QByteArray("line\tTitle\tFTSNo\tPrice\tFilmDVD\n1\tAlien\t\t12,50\twahr\n2\tM\xc3\xbcller\t\t\t\n"
+                              "3\t3\t\t\t\n4\t4\t\t\t\n5\t5\t\t\t\n"));
+    ASSERT_EQ(run({"list", "--kind", "film", "--fields", "Title"}), 0) << err.constData();
+    EXPECT_FALSE(out.contains("Alien")) << out.constData();
+    EXPECT_NE(run({"import", "--kind", "film", "--fields", "Title,Nope", "--dry-run", file}), 0);
+}
+
+} // namespace
