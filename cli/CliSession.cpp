@@ -1,6 +1,7 @@
 #include "CliSession.h"
 
 #include "catalogue/CatalogueSchema.h"
+#include "fulltext/WordsADSLink.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,6 +43,27 @@ TCliSession::~TCliSession() {
     }
     session->SetSearcher(nullptr);
     session->SetIndexer(nullptr);
+}
+
+void LocateRecord(TAdsTable& table, const QString& ftsNo) {
+    bool ok = false;
+    const int number = ftsNo.toInt(&ok);
+    if (!ok)
+        throw EUsage(QStringLiteral("--ftsno needs a number"));
+    table.SetIndexName(QStringLiteral("FTSNo"));
+    if (!table.FindKey({number}))
+        throw EMovarixError(QStringLiteral("No record with FTSNo %1").arg(number));
+}
+
+int WordRowCount(TFullTextIndexer& indexer) {
+    if (!indexer.IsOpen())
+        return 0;
+    int rows = indexer.TableFTS().TotalRecordCount();
+    TrbWordsADSLink& link = indexer.WordsLink();
+    link.SetIndexMode(TrbWordsLink::TIndexMode::Word);
+    if (link.FindWord(TrbWordsLink::PropertiesWord()) && !link.Eof() && link.Word() == TrbWordsLink::PropertiesWord())
+        --rows;
+    return rows;
 }
 
 TDvdKind KindFromArgument(const QString& name) {

@@ -41,5 +41,12 @@ struct TCliSession {
 // behind.
 void RequireCatalogue(const TFolders& folders);
 
+// Makes the record with FTSNo ftsNo the current one; a usage error for a
+// value that is not a number, a failure when there is no such record.
+void LocateRecord(TAdsTable& table, const QString& ftsNo);
+
+// The rows of the words table that hold words (the properties row is not one).
+int WordRowCount(TFullTextIndexer& indexer);
+
 // "film", "music" or "data" of a --kind option; a usage error otherwise.
 TDvdKind KindFromArgument(const QString& name);

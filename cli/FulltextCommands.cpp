@@ -21,22 +21,6 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-
-// The rows of the words table that hold words (the properties row is not one).
-int WordRowCount(TFullTextIndexer& indexer) {
-    if (!indexer.IsOpen())
-        return 0;
-    int rows = indexer.TableFTS().TotalRecordCount();
-    TrbWordsADSLink& link = indexer.WordsLink();
-    link.SetIndexMode(TrbWordsLink::TIndexMode::Word);
-    if (link.FindWord(TrbWordsLink::PropertiesWord()) && !link.Eof() && link.Word() == TrbWordsLink::PropertiesWord())
-        --rows;
-    return rows;
-}
-
-} // namespace
-
 int CmdWords(TCliContext& context) {
     if (context.args.isEmpty())
         throw EUsage(QStringLiteral("words needs a text"));

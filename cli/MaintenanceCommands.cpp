@@ -40,17 +40,6 @@ private:
     std::unique_ptr<TConsoleUserInterface> yes_;
 };
 
-// The rows of the words table that hold words (the properties row is not one).
-int WordRowCount(TFullTextIndexer& indexer) {
-    if (!indexer.IsOpen())
-        return 0;
-    int rows = indexer.TableFTS().TotalRecordCount();
-    TrbWordsADSLink& link = indexer.WordsLink();
-    link.SetIndexMode(TrbWordsLink::TIndexMode::Word);
-    if (link.FindWord(TrbWordsLink::PropertiesWord()) && !link.Eof() && link.Word() == TrbWordsLink::PropertiesWord())
-        --rows;
-    return rows;
-}
 
 } // namespace
 

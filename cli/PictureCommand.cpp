@@ -21,20 +21,6 @@
 
 namespace {
 
-void PrintErrorLine(const QString& line) {
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-}
-
-void Locate(TAdsTable& table, const QString& ftsNo) {
-    bool ok = false;
-    const int number = ftsNo.toInt(&ok);
-    if (!ok)
-        throw EUsage(QStringLiteral("--ftsno needs a number"));
-    table.SetIndexName(QStringLiteral("FTSNo"));
-    if (!table.FindKey({number}))
-        throw EMovarixError(QStringLiteral("No record with FTSNo %1").arg(number));
-}
-
 QString OnlyFile(const TCliArgs& args) {
     const QStringList rest = args.Rest();
     if (rest.size() != 1)
@@ -80,7 +66,7 @@ int Set(TCliContext& context, TCliArgs& args) {
         throw EMovarixError(QStringLiteral("%1 is neither a JPEG nor a BMP picture; the record keeps its picture")
                                 .arg(file));
     TCliSession cli(context, true);
-    Locate(cli.Table(), ftsNo);
+    LocateRecord(cli.Table(), ftsNo);
     TPictureStore(cli.Table(), context.folders.ProgramFolder()).ReadIn(file);
     return 0;
 }
@@ -89,7 +75,7 @@ int Get(TCliContext& context, TCliArgs& args) {
     const QString ftsNo = args.Require(QStringLiteral("--ftsno"));
     const QString file = OnlyFile(args);
     TCliSession cli(context, false);
-    Locate(cli.Table(), ftsNo);
+    LocateRecord(cli.Table(), ftsNo);
     const TPictureStore store(cli.Table(), context.folders.ProgramFolder());
     if (!store.HasPicture())
         throw EMovarixError(QStringLiteral("Record %1 has no picture").arg(ftsNo));
@@ -102,7 +88,7 @@ int Clear(TCliContext& context, TCliArgs& args) {
     if (!args.Rest().isEmpty())
         throw EUsage(QStringLiteral("unexpected ") + args.Rest().front());
     TCliSession cli(context, true);
-    Locate(cli.Table(), ftsNo);
+    LocateRecord(cli.Table(), ftsNo);
     TPictureStore(cli.Table(), context.folders.ProgramFolder()).Clear();
     return 0;
 }
@@ -110,7 +96,7 @@ int Clear(TCliContext& context, TCliArgs& args) {
 int Info(TCliContext& context, TCliArgs& args) {
     const QString ftsNo = args.Require(QStringLiteral("--ftsno"));
     TCliSession cli(context, false);
-    Locate(cli.Table(), ftsNo);
+    LocateRecord(cli.Table(), ftsNo);
     const TPictureStore store(cli.Table(), context.folders.ProgramFolder());
     if (!store.HasPicture())
         return 0;
@@ -139,10 +125,10 @@ int Convert(TCliContext& context, TCliArgs& args) {
     cli.settings.INIWriteBool(QStringLiteral("Main"), QStringLiteral("BMP"), wantBmp);
     TPictureConverter converter(cli.Table(), context.folders.ProgramFolder());
     const TPictureConverter::TResult result = converter.Run(wantBmp, [](int visited, int converted, int count) {
-        PrintErrorLine(QStringLiteral("%1/%2\t%3").arg(visited).arg(count).arg(converted));
+        PrintError(QStringLiteral("%1/%2\t%3").arg(visited).arg(count).arg(converted));
     });
     if (result.skipped > 0)
-        PrintErrorLine(QStringLiteral("%1 pictures could not be decoded and were left as they are").arg(result.skipped));
+        PrintError(QStringLiteral("%1 pictures could not be decoded and were left as they are").arg(result.skipped));
     PrintLine(QString::number(result.converted));
     return 0;
 }
@@ -156,7 +142,7 @@ int Render(TCliContext& context, TCliArgs& args) {
         throw EUsage(QStringLiteral("--zoom needs a number (0 or less: fit)"));
     const QString out = OnlyFile(args);
     TCliSession cli(context, false);
-    Locate(cli.Table(), ftsNo);
+    LocateRecord(cli.Table(), ftsNo);
     const TPictureStore store(cli.Table(), context.folders.ProgramFolder());
     TPicture picture;
     TPictureView view(picture);

@@ -36,15 +36,6 @@ void Assign(TAdsTable& table, const QString& assignment) {
     field.SetAsString(value);
 }
 
-void Locate(TAdsTable& table, const QString& ftsNo) {
-    bool ok = false;
-    const int number = ftsNo.toInt(&ok);
-    if (!ok)
-        throw EUsage(QStringLiteral("--ftsno needs a number"));
-    table.SetIndexName(QStringLiteral("FTSNo"));
-    if (!table.FindKey({number}))
-        throw EMovarixError(QStringLiteral("No record with FTSNo %1").arg(number));
-}
 
 void PrintRecord(TAdsTable& table) {
     PrintLine(QStringLiteral("%1\t%2\t%3")
@@ -89,7 +80,7 @@ int CmdEdit(TCliContext& context) {
         throw EUsage(QStringLiteral("edit needs Field=Value"));
     TCliSession cli(context, true);
     TAdsTable& table = cli.Table();
-    Locate(table, ftsNo);
+    LocateRecord(table, ftsNo);
     table.Edit();
     for (const QString& assignment : assignments)
         Assign(table, assignment);
@@ -105,7 +96,7 @@ int CmdDelete(TCliContext& context) {
     if (!args.Rest().isEmpty())
         throw EUsage(QStringLiteral("delete takes only --ftsno"));
     TCliSession cli(context, true);
-    Locate(cli.Table(), ftsNo);
+    LocateRecord(cli.Table(), ftsNo);
     // The window's question, with the record named since nothing shows it.
     const QString title = cli.Table().FieldByName(QStringLiteral("Title")).AsString();
     if (!context.ui.Confirm(Tr("Satz löschen ?") + QStringLiteral(" (FTSNo %1: %2)").arg(ftsNo, title),
@@ -159,11 +150,11 @@ int CmdDuplicate(TCliContext& context) {
         throw EUsage(QStringLiteral("duplicate takes only --ftsno and --kind"));
     TCliSession cli(context, true);
     TAdsTable& table = cli.Table();
-    Locate(table, ftsNo);
+    LocateRecord(table, ftsNo);
     cli.session->Copy();
     cli.session->SelectKind(kind);
     cli.session->Paste();
-    Locate(table, QString::number(cli.session->LastPastedFtsNo()));
+    LocateRecord(table, QString::number(cli.session->LastPastedFtsNo()));
     PrintRecord(table);
     return 0;
 }
