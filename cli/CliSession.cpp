@@ -22,27 +22,19 @@ TCliSession::TCliSession(TCliContext& context, bool openIndex, TCreate create)
     context.folders.EnsureProgramFolder();
     QDir().mkpath(context.folders.WindowsFolder());
     settings.SetINIFileName(context.folders.SettingsFile());
-    session = std::make_unique<TCatalogueSession>(context.folders.ProgramFolder(), settings, context.ui, &status);
-    if (!session->Open())
+    core = std::make_unique<TApplicationCore>(context.folders.ProgramFolder(), settings, context.ui, &status);
+    if (!core->Start({}, openIndex))
         throw EMovarixError(QStringLiteral("The catalogue could not be opened"));
-    // Changes made here reach the full-text index as they do in the window.
-    indexer = std::make_unique<TFullTextIndexer>(session->TableDVD(), context.folders.ProgramFolder(), context.ui);
-    session->SetIndexer(indexer.get());
-    session->SetSearcher(indexer.get());
-    if (openIndex)
-        indexer->OpenAtStart();
+    session = &core->Session();
+    indexer = core->Indexer();
 }
 
 TCliSession::~TCliSession() {
     try {
-        indexer->Close();
-        // The search's filter number lives on like the window's.
-        settings.INIWriteInteger(QStringLiteral("Main"), QStringLiteral("InternFilterNummer"), session->FilterCounter());
+        core->Close();
     } catch (const EMovarixError& error) {
-        std::fprintf(stderr, "%s\n", error.Message().toLocal8Bit().constData());
+        PrintError(error.Message());
     }
-    session->SetSearcher(nullptr);
-    session->SetIndexer(nullptr);
 }
 
 void LocateRecord(TAdsTable& table, const QString& ftsNo) {

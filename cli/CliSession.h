@@ -1,10 +1,12 @@
 #pragma once
-// The catalogue of one command: the settings file, the catalogue session
-// with its record rules and the full-text index plugged in, as the window
-// runs them. The words table is opened (or built) only when asked.
+// The catalogue of one command: the settings file and the application core
+// (the catalogue session with its record rules and the full-text index
+// plugged in), started and closed as the window does. The words table is
+// opened (or built) only when asked.
 
 #include "CliCommand.h"
 
+#include "app/ApplicationCore.h"
 #include "platform/ZebINI.h"
 #include "catalogue/CatalogueSession.h"
 #include "catalogue/CatalogueStatus.h"
@@ -32,8 +34,9 @@ struct TCliSession {
 
     TZebINI settings;
     TCliStatus status;
-    std::unique_ptr<TCatalogueSession> session;
-    std::unique_ptr<TFullTextIndexer> indexer;
+    std::unique_ptr<TApplicationCore> core; // the same start and close as the window's
+    TCatalogueSession* session = nullptr;   // the core's
+    TFullTextIndexer* indexer = nullptr;    // the core's
 };
 
 // Fails with a message naming the folder when it holds no catalogue: only

@@ -73,7 +73,7 @@ int CmdRestore(TCliContext& context) {
         throw EMovarixError(QStringLiteral("%1 does not exist").arg(rest.front()));
     archive = QFileInfo(archive).absoluteFilePath();
     TCliSession cli(context, false);
-    TRestore restore(cli.Table(), context.folders.ProgramFolder(), context.ui, cli.indexer.get());
+    TRestore restore(cli.Table(), context.folders.ProgramFolder(), context.ui, cli.indexer);
     PrintLine(QString::number(restore.Run(archive)));
     return 0;
 }
@@ -84,7 +84,7 @@ int CmdReorganise(TCliContext& context) {
     if (!args.Rest().isEmpty())
         throw EUsage(QStringLiteral("reorganise takes no arguments"));
     TCliSession cli(context, false);
-    TReorganisation reorganisation(cli.Table(), context.folders.ProgramFolder(), answer.Ui(), cli.indexer.get());
+    TReorganisation reorganisation(cli.Table(), context.folders.ProgramFolder(), answer.Ui(), cli.indexer);
     if (!reorganisation.Reorganisieren1Click())
         return 1;
     PrintLine(QStringLiteral("records\t%1").arg(cli.Table().TotalRecordCount()));

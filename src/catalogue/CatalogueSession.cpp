@@ -131,6 +131,7 @@ int TCatalogueSession::NextDiscNumber() const {
 }
 
 void TCatalogueSession::ChooseDiscNumber() {
+    numberBeforeInsert_ = lastDiscNumber_;
     if (settings_.INIReadBool(kMain, QStringLiteral("LueckenNutzen"), false)) {
         // Gap reuse: the first number from 0 on that no record of the kind
         // carries; the kind's disc-number tag becomes the view's order.
@@ -310,6 +311,12 @@ void TCatalogueSession::TableDVDAfterPost() {
 }
 
 void TCatalogueSession::TableDVDAfterCancel() {
+    // A new record that was never posted hands its proposed number back, so
+    // that closing does not store it as the last disc number handed out.
+    if (!proposedDiscNumber_.isEmpty()) {
+        lastDiscNumber_ = numberBeforeInsert_;
+        proposedDiscNumber_.clear();
+    }
     ShowRecordNumber();
     ShowRecordCount();
 }

@@ -140,6 +140,7 @@ private:
     TDvdKind kind_ = TDvdKind::Film;
     int lastDiscNumber_ = 1;
     QString proposedDiscNumber_; // the number chosen at insert, until the post
+    int numberBeforeInsert_ = 1; // lastDiscNumber_ before that choice (a cancel restores it)
     QString lastReference_;
     QString savedIndexName_;
     bool pastePending_ = false;

@@ -152,8 +152,10 @@ TEST(CliTest, RecordCommandsRunTheRecordRules) {
     EXPECT_EQ(run({"list", "--kind", "film", "--order", "title", "--fields", "Title,Price,IsAvailable"}).out,
               QStringLiteral("Alien\t9.99\tTrue\nAlien\t9.99\tTrue\n"));
     EXPECT_EQ(run({"list", "--kind", "music"}).out, QStringLiteral("2\t10\tBach\n"));
+    // The paste above took number 11 for its new record before the copied
+    // values replaced it; the close stores it as the window's does.
     EXPECT_EQ(run({"list", "--kind", "data", "--filter", "Title=Solaris", "--fields", "Title,DVDNo"}).out,
-              QStringLiteral("Solaris\t12\n"));
+              QStringLiteral("Solaris\t13\n"));
     EXPECT_EQ(run({"delete", "--ftsno", "3"}).exitCode, 1); // no terminal to ask, no --yes
     EXPECT_EQ(run({"--no", "delete", "--ftsno", "3"}).exitCode, 1);
     EXPECT_EQ(run({"list", "--kind", "film"}).out.count(QLatin1Char('\n')), 2); // still there

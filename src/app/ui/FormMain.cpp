@@ -1,5 +1,7 @@
 #include "app/ui/FormMain.h"
 
+#include "app/ApplicationCore.h"
+
 #include "app/ui/FormAbout.h"
 #include "app/ui/FormProgrammOptionen.h"
 #include "app/ui/HelpWindow.h"
@@ -93,8 +95,9 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     setLocale(QLocale()); // the window was made before; its widgets inherit this
     setWindowIcon(TAppIcon::Icon());
 
-    session_ = std::make_unique<TCatalogueSession>(folders_.ProgramFolder(), zebIni_, ui_,
-                                                   static_cast<TCatalogueStatus*>(this));
+    core_ = std::make_unique<TApplicationCore>(folders_.ProgramFolder(), zebIni_, ui_,
+                                               static_cast<TCatalogueStatus*>(this));
+    session_ = &core_->Session();
     // A date or number typed on the page shown that cannot be stored yet
     // refuses the post; the record stays in edit.
     session_->SetPostCheck([this] { return pages_[size_t(session_->CurrentKind())]->PendingError(); });
@@ -112,7 +115,7 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     reports_ = std::make_unique<TReportCommands>(ui_, this);
 
     maintenance_ = new TMaintenanceCommands(this, session_->TableDVD(), folders_.ProgramFolder(), ui_,
-                                            [this] { return indexer_.get(); });
+                                            [this] { return core_->Indexer(); });
     connect(maintenance_, &TMaintenanceCommands::CatalogueChanged, this, [this] {
         RecordChanged();
         if (session_->TableDVD().Active())
@@ -150,9 +153,11 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
 TFormMain::~TFormMain() {
     if (progress_)
         progress_->SetEngine(nullptr);
-    session_->SetSearcher(nullptr);
-    session_->SetIndexer(nullptr);
-    indexer_.reset();
+    core_.reset(); // detaches and frees the indexer before the session
+}
+
+TFullTextIndexer* TFormMain::Indexer() const {
+    return core_->Indexer();
 }
 
 // ---------------------------------------------------------------- building
@@ -434,12 +439,9 @@ void TFormMain::INIWerteLesen() {
 void TFormMain::ZebINI_ProgWriteINI() {
     zebIni_.INIWriteString(kMain, QStringLiteral("Programmpfad"), folders_.ProgramFolder());
     zebIni_.INIWriteBool(kMain, QStringLiteral("ErstStart"), false);
-    zebIni_.INIWriteInteger(kMain, QStringLiteral("InternFilterNummer"), session_->FilterCounter());
     zebIni_.INIWriteBool(kMain, QStringLiteral("Maushilfe"), hintTiming_->Active());
     zebIni_.INIWriteInteger(kMain, QStringLiteral("HintPause"), hintTiming_->HintPause());
     zebIni_.INIWriteInteger(kMain, QStringLiteral("HintHidePause"), hintTiming_->HintHidePause());
-    // Never older than what another program wrote meanwhile.
-    session_->StoreLastDiscNumber();
 }
 
 // ---------------------------------------------------------------- start and close
@@ -477,23 +479,26 @@ bool TFormMain::FormShow() {
         if (chosen)
             helpFile_ = QLatin1String(languages[i].helpFile);
     }
+    // The core's start; the full-text index is built when the catalogue has
+    // records and no words table yet (with the build's progress window),
+    // then kept current by the record rules. A failure of the index leaves
+    // the catalogue usable.
     bool opened = false;
-    Guarded([&] { opened = session_->Open(); });
+    Guarded([&] {
+        opened = core_->Start(
+            [this](TFullTextIndexer& indexer) {
+                progress_ = new TrbProgressDialog(this);
+                progress_->SetParentWidget(this);
+                progress_->SetAutoClose(true);
+                progress_->SetEngine(&indexer.Make());
+            },
+            true, [this](const std::exception_ptr& failure) { Guarded([&] { std::rethrow_exception(failure); }); });
+    });
     if (!opened) {
         if (!QFileInfo::exists(folders_.ProgramFolder() + QStringLiteral("DVD.ADT")))
             close(); // the table could not be created: the program ends
         return false;
     }
-    // The full-text index: built when the catalogue has records and no
-    // words table yet, then kept current by the record rules.
-    indexer_ = std::make_unique<TFullTextIndexer>(session_->TableDVD(), folders_.ProgramFolder(), ui_);
-    session_->SetIndexer(indexer_.get());
-    session_->SetSearcher(indexer_.get());
-    progress_ = new TrbProgressDialog(this);
-    progress_->SetParentWidget(this);
-    progress_->SetAutoClose(true);
-    progress_->SetEngine(&indexer_->Make());
-    Guarded([this] { indexer_->OpenAtStart(); });
     // Each grid holds its kind's list from now on (the saved layout, which
     // the upgrade may have extended, else the default columns), so that the
     // close saves real lists also for kinds that were never selected.
@@ -635,13 +640,9 @@ void TFormMain::FormClose() {
         tips_->reject(); // writes whether tips show at the next start
     THourglass hourglass(ui_);
     try {
-        TAdsTable& table = session_->TableDVD();
-        if (table.Active() && table.State() != TAdsTable::TState::Browse)
-            table.Cancel();
-        zebIni_.WriteINI();
-        table.Close();
-        if (indexer_)
-            indexer_->Close(); // the cache's changed rows go into the words table
+        core_->CancelPendingEdit();
+        zebIni_.WriteINI(); // the window's values and placement
+        core_->Close();     // the run-wide values, the table, the words table
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 500) {

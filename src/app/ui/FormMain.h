@@ -31,6 +31,7 @@ class QTabWidget;
 class QTextEdit;
 class QTimer;
 class QSystemTrayIcon;
+class TApplicationCore;
 class TCatalogueSession;
 class TFullTextIndexer;
 class TrbProgressDialog;
@@ -54,7 +55,7 @@ public:
     ~TFormMain() override;
 
     TCatalogueSession& Session() const { return *session_; }
-    TFullTextIndexer* Indexer() const { return indexer_.get(); }
+    TFullTextIndexer* Indexer() const;
     TZebINI& ZebINI_Prog() { return zebIni_; }
     TKindGrid& Grid(TDvdKind kind) const { return *grids_[size_t(kind)]; }
     TRecordPage& Page(TDvdKind kind) const { return *pages_[size_t(kind)]; }
@@ -190,8 +191,8 @@ private:
     TFolders folders_;
     TZebINI zebIni_;
     TValueLists valueLists_;
-    std::unique_ptr<TCatalogueSession> session_;
-    std::unique_ptr<TFullTextIndexer> indexer_; // goes before the session's table
+    std::unique_ptr<TApplicationCore> core_; // the session and the indexer, started and closed in order
+    TCatalogueSession* session_ = nullptr;   // the core's
     TrbProgressDialog* progress_ = nullptr;     // the build's progress window
     TGraphicFormats::TGifRegistration gifRegistration_; // picture objects accept GIF files while the program runs
     TPictureCommands* pictures_ = nullptr;
