@@ -5,6 +5,7 @@
 #include "catalogue/CatalogueSession.h"
 #include "exchange/SemicolonImport.h"
 #include "exchange/VHTMLExport.h"
+#include "exchange/ui/FontSample.h"
 #include "exchange/ui/FormExport.h"
 #include "platform/ZebINI.h"
 #include "support/RecordingUserInterface.h"
@@ -243,6 +244,59 @@ TEST_F(FormExportTest, HtmlTemplateSavedAndLoadedThroughTheWriter) {
     dialog->LoadHTMLTemplate();
     EXPECT_EQ(dialog->HTMLExp().TableOptions().HeadersRowFontColor, TExportColor::FromRgb(0x10, 0x20, 0x30));
     EXPECT_EQ(dialog->cbxTemplate()->currentText(), QStringLiteral("Custom"));
+}
+
+TEST_F(FormExportTest, ExcelAndRtfPagesOnlyForTheirTargetsAndTheirFontsReachTheFile) {
+    Open();
+    auto visible = [this](QWidget* page) { return dialog->Pages()->isTabVisible(dialog->Pages()->indexOf(page)); };
+    struct Case {
+        int target;
+        bool excel;
+        bool rtf;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, true}, Case{3, false, false},
+                          Case{5, false, false}}) {
+        dialog->rgExpTypeClick(c.target);
+        EXPECT_EQ(visible(dialog->tsExcelOptions()), c.excel) << c.target;
+        EXPECT_EQ(visible(dialog->tsRTFOptions()), c.rtf) << c.target;
+    }
+    EXPECT_EQ(dialog->edExcelPageFooter()->text(), QStringLiteral("Page &P of &N"));
+    EXPECT_EQ(dialog->ExcelOptions().RowHeaderFontColor(), TExcelOptions::TExcelColor::eclBlue);
+
+    QString offered;
+    dialog->SetFontChooser([&offered](QFont& font) {
+        offered = font.family();
+        font = QFont(QStringLiteral("Zeichensatz Mono"), 14);
+        font.setItalic(true);
+        return true;
+    });
+    dialog->ChooseFont(TfrmExport::fcExcelRowHeader);
+    EXPECT_EQ(offered, QStringLiteral("Arial"));
+    const TExportFont& header = dialog->ExcelOptions().RowHeaderFont();
+    EXPECT_EQ(header.name, QStringLiteral("Zeichensatz Mono"));
+    EXPECT_EQ(header.size, 14);
+    EXPECT_TRUE(header.italic);
+    EXPECT_EQ(dialog->ExcelOptions().RowHeaderFontColor(), TExcelOptions::TExcelColor::eclBlue); // colour kept
+    dialog->ChooseFont(TfrmExport::fcRTFDefault);
+    EXPECT_EQ(dialog->RTFOptions().DefaultFont.name, QStringLiteral("Zeichensatz Mono"));
+    dialog->SetFontChooser([](QFont& font) {
+        font = QFont(QStringLiteral("Verworfen"));
+        return false; // cancelled
+    });
+    dialog->ChooseFont(TfrmExport::fcRTFHeader);
+    EXPECT_EQ(dialog->RTFOptions().HeaderFont.name, QStringLiteral("Arial"));
+
+    dialog->rgExpTypeClick(0);
+    dialog->edExcelPageHeader()->setText(QStringLiteral("Filmliste"));
+    dialog->edFileName()->setText(folder.File(QStringLiteral("out.xls")));
+    dialog->btStartExportClick();
+    const QByteArray xls = ReadFile(folder.File(QStringLiteral("out.xls")));
+    EXPECT_TRUE(xls.contains("Zeichensatz Mono")) << ui.calls.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(xls.contains("Filmliste"));
+    dialog->rgExpTypeClick(2);
+    dialog->btStartExportClick();
+    const QByteArray rtf = ReadFile(folder.File(QStringLiteral("out.rtf")));
+    EXPECT_TRUE(rtf.contains("Zeichensatz Mono")) << ui.calls.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(FormExportTest, MultiFileExportOnlyWhenCheckedWithAMaximum) {

@@ -7,6 +7,7 @@
 #include "exchange/VClipboardExport.h"
 #include "exchange/VExport.h"
 #include "exchange/VHTMLExport.h"
+#include "exchange/ui/FontSample.h"
 #include "platform/MovarixError.h"
 #include "platform/Translate.h"
 #include "platform/UserInterface.h"
@@ -21,6 +22,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,6 +79,20 @@ TfrmExport::TfrmExport(const TAdsTable& catalogue, TUserInterface& ui, std::func
         dialog.setDefaultSuffix(QStringLiteral("htf"));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
+    chooseFont_ = [this](QFont& font) {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, font, this);
+        if (ok)
+            font = chosen;
+        return ok;
+    };
+    // the fonts of the spreadsheet and RTF writers as the dialog sets them up
+    {
+        const std::unique_ptr<TVExport> excel = TExportTargets::MakeWriter(TExportTargets::All()[0], TExportSettings());
+        excelOptions_ = static_cast<TVExcelExport&>(*excel).ExcelOptions();
+        const std::unique_ptr<TVExport> rtf = TExportTargets::MakeWriter(TExportTargets::All()[2], TExportSettings());
+        rtfOptions_ = static_cast<TVRTFExport&>(*rtf).RTFOptions();
+    }
     // the colours and template of the HTML export live in this writer while
     // the dialog is open; each run's writer takes them over
     htmlExp_ = std::make_unique<TVHTMLExport>();
@@ -102,6 +118,10 @@ TfrmExport::TfrmExport(const TAdsTable& catalogue, TUserInterface& ui, std::func
     pages_->addTab(formatsPage_, Tr("&Formats"));
     htmlPage_ = BuildHtmlPage();
     pages_->addTab(htmlPage_, Tr("&HTML Optionen"));
+    excelPage_ = BuildExcelPage();
+    pages_->addTab(excelPage_, Tr("&Excel Optionen"));
+    rtfPage_ = BuildRtfPage();
+    pages_->addTab(rtfPage_, Tr("Word/RTFOptionen"));
     sqlPage_ = BuildSqlPage();
     pages_->addTab(sqlPage_, Tr("&SQL Optionen"));
     connect(pages_, &QTabWidget::currentChanged, this, [this](int) {
@@ -453,6 +473,83 @@ QWidget* TfrmExport::BuildHtmlPage() {
     return page;
 }
 
+QWidget* TfrmExport::BuildExcelPage() {
+    auto* page = new QWidget;
+    edExcelPageHeader_ = new QLineEdit(excelOptions_.PageHeader, page);
+    edExcelPageFooter_ = new QLineEdit(excelOptions_.PageFooter, page);
+    auto* form = new QFormLayout(page);
+    form->addRow(Tr("Seitenkopf"), edExcelPageHeader_);
+    form->addRow(Tr("Seitenfuss"), edExcelPageFooter_);
+    form->addRow(Tr("Vorgewählte Schrift"), FontRow(page, fcExcelDefault));
+    form->addRow(Tr("Zeilenkopf-Schrift"), FontRow(page, fcExcelRowHeader));
+    return page;
+}
+
+QWidget* TfrmExport::BuildRtfPage() {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    form->addRow(Tr("Vorgewählte Schrift"), FontRow(page, fcRTFDefault));
+    form->addRow(Tr("Zeilenkopf-Schrift"), FontRow(page, fcRTFHeader));
+    return page;
+}
+
+QWidget* TfrmExport::FontRow(QWidget* parent, TFontChoice choice) {
+    auto* row = new QWidget(parent);
+    auto* sample = new TFontSample(row);
+    fontSamples_[choice] = sample;
+    auto* button = new QPushButton(Tr("wählen..."), row);
+    connect(button, &QPushButton::clicked, this, [this, choice] { ChooseFont(choice); });
+    connect(sample, &TFontSample::DoubleClicked, this, [this, choice] { ChooseFont(choice); });
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(sample, 1);
+    layout->addWidget(button);
+    ShowFontSample(choice);
+    return row;
+}
+
+void TfrmExport::ShowFontSample(TFontChoice choice) {
+    switch (choice) {
+    case fcExcelDefault:
+        fontSamples_[choice]->ShowFont(excelOptions_.DefaultFont);
+        break;
+    case fcExcelRowHeader: {
+        // in its colour when the spreadsheet's palette has that colour
+        const TExportFont& font = excelOptions_.RowHeaderFont();
+        const TColor c = font.color;
+        const bool palette = TExcelOptions::ExcelColorOf(c) != TExcelOptions::TExcelColor::eclDefault;
+        fontSamples_[choice]->ShowFont(font, palette ? QColor(TExportColor::RedOf(c), TExportColor::GreenOf(c),
+                                                              TExportColor::BlueOf(c))
+                                                     : QColor(Qt::black));
+        break;
+    }
+    case fcRTFDefault:
+        fontSamples_[choice]->ShowFont(rtfOptions_.DefaultFont);
+        break;
+    case fcRTFHeader:
+        fontSamples_[choice]->ShowFont(rtfOptions_.HeaderFont);
+        break;
+    }
+}
+
+void TfrmExport::ChooseFont(TFontChoice choice) {
+    TExportFont font = choice == fcExcelDefault     ? excelOptions_.DefaultFont
+                       : choice == fcExcelRowHeader ? excelOptions_.RowHeaderFont()
+                       : choice == fcRTFDefault     ? rtfOptions_.DefaultFont
+                                                    : rtfOptions_.HeaderFont;
+    QFont chosen = TFontSample::ToQFont(font);
+    if (!chooseFont_ || !chooseFont_(chosen))
+        return;
+    TFontSample::FromQFont(chosen, font);
+    switch (choice) {
+    case fcExcelDefault: excelOptions_.DefaultFont = font; break;
+    case fcExcelRowHeader: excelOptions_.SetRowHeaderFont(font); break; // the caption colour follows the font's
+    case fcRTFDefault: rtfOptions_.DefaultFont = font; break;
+    case fcRTFHeader: rtfOptions_.HeaderFont = font; break;
+    }
+    ShowFontSample(choice);
+}
+
 void TfrmExport::ShowTemplateChoice() {
     const QSignalBlocker blocker(cbxTemplate_);
     cbxTemplate_->setCurrentIndex(int(htmlExp_->HTMLTemplate()));
@@ -541,6 +638,9 @@ void TfrmExport::rgExpTypeClick(int index) {
     const bool sql = QLatin1String(target.key) == QLatin1String("sql");
     pages_->setTabVisible(pages_->indexOf(sqlPage_), sql);
     pages_->setTabVisible(pages_->indexOf(htmlPage_), target.Uses(esHtml));
+    const QLatin1String key(target.key);
+    pages_->setTabVisible(pages_->indexOf(excelPage_), key == QLatin1String("xls"));
+    pages_->setTabVisible(pages_->indexOf(rtfPage_), key == QLatin1String("doc") || key == QLatin1String("rtf"));
     pages_->setTabVisible(pages_->indexOf(formatsPage_), !sql && QLatin1String(target.key) != QLatin1String("xml"));
     edFileName_->setEnabled(!target.IsClipboard());
     btFile_->setEnabled(!target.IsClipboard());
@@ -745,6 +845,12 @@ std::unique_ptr<TVExport> TfrmExport::MakeWriter() {
         html->SetHTMLTemplate(TVHTMLExport::THTMLTemplate::htCustom);
         html->HTMLOptions() = htmlExp_->HTMLOptions();
         html->TableOptions() = htmlExp_->TableOptions();
+    } else if (auto* excel = dynamic_cast<TVExcelExport*>(writer.get())) {
+        excelOptions_.PageHeader = edExcelPageHeader_->text();
+        excelOptions_.PageFooter = edExcelPageFooter_->text();
+        excel->ExcelOptions() = excelOptions_;
+    } else if (auto* rtf = dynamic_cast<TVRTFExport*>(writer.get())) {
+        rtf->RTFOptions() = rtfOptions_;
     }
     // the six formats of the page "Formats" go in with the fields, as the run begins
     QStringList formats;

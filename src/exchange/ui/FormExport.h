@@ -9,10 +9,13 @@
 // writers write into a temporary file and put it in place only at the end,
 // so a failure leaves no half file behind.
 
+#include "exchange/VExcelExport.h"
+#include "exchange/VRTFExport.h"
 #include "exchange/ui/HTMLPreview.h"
 
 #include <QColor>
 #include <QDialog>
+#include <QFont>
 
 #include <functional>
 #include <memory>
@@ -27,6 +30,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class TFontSample;
 class TAdsExportDataSet;
 class TAdsTable;
 class TUserInterface;
@@ -54,6 +58,8 @@ public:
     void SetColorChooser(std::function<QColor(const QColor& initial)> chooser) { chooseColor_ = std::move(chooser); }
     // How an HTML template file is chosen (save: for writing); an empty
     // name means cancelled. Tests replace it.
+    // How a font is chosen ("wählen..."); false when cancelled. Tests replace it.
+    void SetFontChooser(std::function<bool(QFont& font)> chooser) { chooseFont_ = std::move(chooser); }
     void SetTemplateFileChooser(std::function<QString(bool save)> chooser) { chooseTemplate_ = std::move(chooser); }
 
     // --- the controls (named as in the form) ----------------------------
@@ -84,6 +90,17 @@ public:
     QComboBox* HTMLDefaultFont() const { return htmlDefaultFont_; }
     QCheckBox* cbMultiFile() const { return cbMultiFile_; }
     QSpinBox* seMaxRecords() const { return seMaxRecords_; }
+    // pages "Excel Optionen" and "Word/RTFOptionen": the options of the run's writer
+    QWidget* tsExcelOptions() const { return excelPage_; }
+    QWidget* tsRTFOptions() const { return rtfPage_; }
+    QLineEdit* edExcelPageHeader() const { return edExcelPageHeader_; }
+    QLineEdit* edExcelPageFooter() const { return edExcelPageFooter_; }
+    TExcelOptions& ExcelOptions() { return excelOptions_; }
+    TRTFOptions& RTFOptions() { return rtfOptions_; }
+    enum TFontChoice { fcExcelDefault, fcExcelRowHeader, fcRTFDefault, fcRTFHeader };
+    TFontSample* FontSample(TFontChoice choice) const { return fontSamples_[choice]; }
+    // "wählen..." beside a sample.
+    void ChooseFont(TFontChoice choice);
     QLabel* ProgressNumber() const { return progressNumber_; }
     bool Exporting() const { return exporting_; }
 
@@ -118,6 +135,11 @@ private:
     QWidget* BuildFormatsPage();
     QWidget* BuildSqlPage();
     QWidget* BuildHtmlPage();
+    QWidget* BuildExcelPage();
+    QWidget* BuildRtfPage();
+    // A sample with its "wählen..." button, as a row of a form.
+    QWidget* FontRow(QWidget* parent, TFontChoice choice);
+    void ShowFontSample(TFontChoice choice);
     void ShowTemplateChoice();
     // The page "HTML Optionen" into HTMLExp, as the run starts.
     void ApplyHtmlOptions();
@@ -136,6 +158,9 @@ private:
     std::function<QColor(const QColor&)> chooseColor_;
     std::function<QString(bool)> chooseTemplate_;
     std::unique_ptr<TVHTMLExport> htmlExp_;
+    std::function<bool(QFont&)> chooseFont_;
+    TExcelOptions excelOptions_;
+    TRTFOptions rtfOptions_;
     std::unique_ptr<TAdsTable> table1_;
     std::unique_ptr<TAdsExportDataSet> data_;
     TVExport* running_ = nullptr;
@@ -192,6 +217,11 @@ private:
     QLineEdit* edTableAttributes_ = nullptr;
     QCheckBox* cbMultiFile_ = nullptr;
     QSpinBox* seMaxRecords_ = nullptr;
+    QWidget* excelPage_ = nullptr;
+    QWidget* rtfPage_ = nullptr;
+    QLineEdit* edExcelPageHeader_ = nullptr;
+    QLineEdit* edExcelPageFooter_ = nullptr;
+    TFontSample* fontSamples_[4] = {};
     QLabel* progressCaption_ = nullptr;
     QLabel* progressNumber_ = nullptr;
     QPushButton* btStart_ = nullptr;
