@@ -4,6 +4,8 @@
 
 #include "catalogue/CatalogueSession.h"
 #include "exchange/SemicolonImport.h"
+#include "exchange/VHTMLExport.h"
+#include "exchange/ui/FontSample.h"
 #include "exchange/ui/FormExport.h"
 #include "platform/ZebINI.h"
 #include "support/RecordingUserInterface.h"
@@ -13,8 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -37,6 +42,17 @@ protected:
         ui.calls.clear();
     }
     void Open() { dialog = std::make_unique<TfrmExport>(session->TableDVD(), ui, nullptr); }
+    // A real left click on a preview element, through the preview's event filter.
+    void ClickPreview(THTMLPreview::TElement element) {
+        QWidget* widget = dialog->Preview()->Element(element);
+        ASSERT_NE(widget, nullptr);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
     static void Select(QListWidget* list, const QString& name) {
         list->clearSelection();
         const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
@@ -164,6 +180,155 @@ TEST_F(FormExportTest, FailureLeavesNoFileAndNoCountMessage) {
     EXPECT_FALSE(QFileInfo::exists(folder.File(QStringLiteral("no/such/folder/out.csv"))));
     EXPECT_TRUE(dialog->btStart()->isEnabled());
     EXPECT_FALSE(dialog->Exporting());
+}
+
+TEST_F(FormExportTest, HtmlPageOnlyForHtmlAndAColourChangeMakesTheTemplateCustom) {
+    Open();
+    auto visible = [this] { return dialog->Pages()->isTabVisible(dialog->Pages()->indexOf(dialog->tsHTMLOptions())); };
+    EXPECT_FALSE(visible()); // MS Excel
+    dialog->rgExpTypeClick(3);
+    EXPECT_TRUE(visible());
+    EXPECT_EQ(dialog->cbxTemplate()->currentText(), QStringLiteral("Classic"));
+    EXPECT_TRUE(dialog->mmHTMLHeader()->toPlainText().isEmpty());
+    EXPECT_EQ(dialog->mmHTMLFooter()->toPlainText(), QStringLiteral("<br>"));
+    TVHTMLExport& html = dialog->HTMLExp();
+    const TColor classicOdd = html.TableOptions().OddRowBgColor;
+    const TColor classicBack = html.HTMLOptions().BackgroundColor;
+
+    dialog->edHTMLTitle()->setText(QStringLiteral("Meine Filme"));
+    QColor started;
+    dialog->SetColorChooser([&started](const QColor& initial) {
+        started = initial;
+        return QColor(0x12, 0x34, 0x56);
+    });
+    ClickPreview(THTMLPreview::peOddCell);
+    EXPECT_EQ(TExportColor::FromRgb(started.red(), started.green(), started.blue()), classicOdd);
+    EXPECT_EQ(html.TableOptions().OddRowBgColor, TExportColor::FromRgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(html.HTMLTemplate(), TVHTMLExport::THTMLTemplate::htCustom);
+    EXPECT_EQ(dialog->cbxTemplate()->currentText(), QStringLiteral("Custom"));
+    EXPECT_EQ(dialog->Preview()->Element(THTMLPreview::peOddCell)->palette().color(QPalette::Window),
+              QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(dialog->edHTMLTitle()->text(), QStringLiteral("Meine Filme")); // the typed title stays
+
+    dialog->SetColorChooser([](const QColor&) { return QColor(); }); // cancelled: nothing changes
+    ClickPreview(THTMLPreview::peBackground);
+    EXPECT_EQ(html.HTMLOptions().BackgroundColor, classicBack);
+
+    dialog->cbxTemplate()->setCurrentIndex(2); // Classic again
+    EXPECT_EQ(html.HTMLTemplate(), TVHTMLExport::THTMLTemplate::htClassic);
+    EXPECT_EQ(html.TableOptions().OddRowBgColor, classicOdd);
+
+    // the run takes the title and the colours of the page
+    dialog->SetColorChooser([](const QColor&) { return QColor(0xAB, 0xCD, 0xEF); });
+    ClickPreview(THTMLPreview::peBackground);
+    dialog->edFileName()->setText(folder.File(QStringLiteral("Liste.html")));
+    dialog->btStartExportClick();
+    const QByteArray page = ReadFile(folder.File(QStringLiteral("Liste.html")));
+    EXPECT_TRUE(page.contains("Meine Filme")) << ui.calls.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(page.toLower().contains("#abcdef"));
+    EXPECT_TRUE(page.contains("Film 30"));
+}
+
+TEST_F(FormExportTest, HtmlTemplateSavedAndLoadedThroughTheWriter) {
+    Open();
+    dialog->rgExpTypeClick(3);
+    dialog->SetColorChooser([](const QColor&) { return QColor(0x10, 0x20, 0x30); });
+    ClickPreview(THTMLPreview::peHeaderLabel);
+    const QString file = folder.File(QStringLiteral("mine"));
+    dialog->SetTemplateFileChooser([&file](bool) { return file; });
+    dialog->SaveHTMLTemplate(); // gets the extension .htf
+    ASSERT_TRUE(QFileInfo::exists(file + QStringLiteral(".htf")));
+    dialog->cbxTemplate()->setCurrentIndex(4); // Gray
+    ASSERT_NE(dialog->HTMLExp().TableOptions().HeadersRowFontColor, TExportColor::FromRgb(0x10, 0x20, 0x30));
+    dialog->SetTemplateFileChooser([&file](bool) { return file + QStringLiteral(".htf"); });
+    dialog->LoadHTMLTemplate();
+    EXPECT_EQ(dialog->HTMLExp().TableOptions().HeadersRowFontColor, TExportColor::FromRgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(dialog->cbxTemplate()->currentText(), QStringLiteral("Custom"));
+}
+
+TEST_F(FormExportTest, ExcelAndRtfPagesOnlyForTheirTargetsAndTheirFontsReachTheFile) {
+    Open();
+    auto visible = [this](QWidget* page) { return dialog->Pages()->isTabVisible(dialog->Pages()->indexOf(page)); };
+    struct Case {
+        int target;
+        bool excel;
+        bool rtf;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, true}, Case{3, false, false},
+                          Case{5, false, false}}) {
+        dialog->rgExpTypeClick(c.target);
+        EXPECT_EQ(visible(dialog->tsExcelOptions()), c.excel) << c.target;
+        EXPECT_EQ(visible(dialog->tsRTFOptions()), c.rtf) << c.target;
+    }
+    EXPECT_EQ(dialog->edExcelPageFooter()->text(), QStringLiteral("Page &P of &N"));
+    EXPECT_EQ(dialog->ExcelOptions().RowHeaderFontColor(), TExcelOptions::TExcelColor::eclBlue);
+
+    QString offered;
+    dialog->SetFontChooser([&offered](QFont& font) {
+        offered = font.family();
+        font = QFont(QStringLiteral("Zeichensatz Mono"), 14);
+        font.setItalic(true);
+        return true;
+    });
+    dialog->ChooseFont(TfrmExport::fcExcelRowHeader);
+    EXPECT_EQ(offered, QStringLiteral("Arial"));
+    const TExportFont& header = dialog->ExcelOptions().RowHeaderFont();
+    EXPECT_EQ(header.name, QStringLiteral("Zeichensatz Mono"));
+    EXPECT_EQ(header.size, 14);
+    EXPECT_TRUE(header.italic);
+    EXPECT_EQ(dialog->ExcelOptions().RowHeaderFontColor(), TExcelOptions::TExcelColor::eclBlue); // colour kept
+    dialog->ChooseFont(TfrmExport::fcRTFDefault);
+    EXPECT_EQ(dialog->RTFOptions().DefaultFont.name, QStringLiteral("Zeichensatz Mono"));
+    dialog->SetFontChooser([](QFont& font) {
+        font = QFont(QStringLiteral("Verworfen"));
+        return false; // cancelled
+    });
+    dialog->ChooseFont(TfrmExport::fcRTFHeader);
+    EXPECT_EQ(dialog->RTFOptions().HeaderFont.name, QStringLiteral("Arial"));
+
+    dialog->rgExpTypeClick(0);
+    dialog->edExcelPageHeader()->setText(QStringLiteral("Filmliste"));
+    dialog->edFileName()->setText(folder.File(QStringLiteral("out.xls")));
+    dialog->btStartExportClick();
+    const QByteArray xls = ReadFile(folder.File(QStringLiteral("out.xls")));
+    EXPECT_TRUE(xls.contains("Zeichensatz Mono")) << ui.calls.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(xls.contains("Filmliste"));
+    dialog->rgExpTypeClick(2);
+    dialog->btStartExportClick();
+    const QByteArray rtf = ReadFile(folder.File(QStringLiteral("out.rtf")));
+    EXPECT_TRUE(rtf.contains("Zeichensatz Mono")) << ui.calls.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FormExportTest, MultiFileExportOnlyWhenCheckedWithAMaximum) {
+    struct Case {
+        bool checked;
+        int maximum;
+        int pages; // 0: one page under the file name itself
+    };
+    const Case cases[] = {{false, 50, 0}, {false, 10, 0}, {true, 0, 0}, {true, 10, 3}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        Open();
+        dialog->rgExpTypeClick(3);
+        EXPECT_FALSE(dialog->seMaxRecords()->isEnabled());
+        dialog->cbMultiFile()->setChecked(c.checked);
+        EXPECT_EQ(dialog->seMaxRecords()->isEnabled(), c.checked); // "Maximal" only while checked
+        dialog->seMaxRecords()->setValue(c.maximum);
+        const QString name = folder.File(QStringLiteral("Liste%1.html").arg(n++));
+        dialog->edFileName()->setText(name);
+        dialog->btStartExportClick();
+        ASSERT_FALSE(dialog->Exporting());
+        if (c.pages == 0) {
+            EXPECT_TRUE(QFileInfo::exists(name)) << ui.calls.join(QLatin1Char('\n')).toStdString();
+            EXPECT_FALSE(QFileInfo::exists(TVHTMLExport::PageFileName(name, 1)));
+            EXPECT_EQ(ReadFile(name).count("Film "), 30);
+        } else {
+            for (int page = 1; page <= c.pages; ++page)
+                EXPECT_TRUE(QFileInfo::exists(TVHTMLExport::PageFileName(name, page))) << page;
+            EXPECT_FALSE(QFileInfo::exists(TVHTMLExport::PageFileName(name, c.pages + 1)));
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "exchange/VASCIIExport.h"
 #include "exchange/VClipboardExport.h"
 #include "exchange/VExport.h"
+#include "exchange/VHTMLExport.h"
+#include "exchange/ui/FontSample.h"
 #include "platform/MovarixError.h"
 #include "platform/Translate.h"
 #include "platform/UserInterface.h"
@@ -14,10 +16,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QButtonGroup>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -63,6 +69,35 @@ TfrmExport::TfrmExport(const TAdsTable& catalogue, TUserInterface& ui, std::func
         return ok;
     };
 
+    chooseColor_ = [this](const QColor& initial) { return QColorDialog::getColor(initial, this); };
+    chooseTemplate_ = [this](bool save) {
+        const QString filter = QStringLiteral("HTML template file (*.htf)");
+        if (!save)
+            return QFileDialog::getOpenFileName(this, QStringLiteral("Load HTML template"), QString(), filter);
+        QFileDialog dialog(this, QStringLiteral("Save as HTML template"), QString(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("htf"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    chooseFont_ = [this](QFont& font) {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, font, this);
+        if (ok)
+            font = chosen;
+        return ok;
+    };
+    // the fonts of the spreadsheet and RTF writers as the dialog sets them up
+    {
+        const std::unique_ptr<TVExport> excel = TExportTargets::MakeWriter(TExportTargets::All()[0], TExportSettings());
+        excelOptions_ = static_cast<TVExcelExport&>(*excel).ExcelOptions();
+        const std::unique_ptr<TVExport> rtf = TExportTargets::MakeWriter(TExportTargets::All()[2], TExportSettings());
+        rtfOptions_ = static_cast<TVRTFExport&>(*rtf).RTFOptions();
+    }
+    // the colours and template of the HTML export live in this writer while
+    // the dialog is open; each run's writer takes them over
+    htmlExp_ = std::make_unique<TVHTMLExport>();
+    htmlExp_->Header().clear();
+
     // Its own table on the catalogue file: the records in the file's order,
     // restricted only by a filter the window has switched on.
     table1_ = std::make_unique<TAdsTable>();
@@ -81,6 +116,12 @@ TfrmExport::TfrmExport(const TAdsTable& catalogue, TUserInterface& ui, std::func
     pages_->addTab(BuildFieldsPage(), Tr("F&elder"));
     formatsPage_ = BuildFormatsPage();
     pages_->addTab(formatsPage_, Tr("&Formats"));
+    htmlPage_ = BuildHtmlPage();
+    pages_->addTab(htmlPage_, Tr("&HTML Optionen"));
+    excelPage_ = BuildExcelPage();
+    pages_->addTab(excelPage_, Tr("&Excel Optionen"));
+    rtfPage_ = BuildRtfPage();
+    pages_->addTab(rtfPage_, Tr("Word/RTFOptionen"));
     sqlPage_ = BuildSqlPage();
     pages_->addTab(sqlPage_, Tr("&SQL Optionen"));
     connect(pages_, &QTabWidget::currentChanged, this, [this](int) {
@@ -298,6 +339,290 @@ QWidget* TfrmExport::BuildSqlPage() {
     return page;
 }
 
+QWidget* TfrmExport::BuildHtmlPage() {
+    auto* page = new QWidget;
+    auto* inner = new QTabWidget(page);
+
+    // "Vorschau"
+    auto* previewPage = new QWidget;
+    preview_ = new THTMLPreview(previewPage);
+    connect(preview_, &THTMLPreview::ElementClicked, this, &TfrmExport::PreviewClick);
+    cbxTemplate_ = new QComboBox(previewPage);
+    cbxTemplate_->setObjectName(QStringLiteral("cbxTemplate"));
+    cbxTemplate_->addItems(TVHTMLExport::TemplateNames());
+    auto* save = new QPushButton(Tr("Als Vorlage speichern"), previewPage);
+    auto* load = new QPushButton(Tr("Vorlage laden"), previewPage);
+    connect(save, &QPushButton::clicked, this, &TfrmExport::SaveHTMLTemplate);
+    connect(load, &QPushButton::clicked, this, &TfrmExport::LoadHTMLTemplate);
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(Tr("Vorlagen"), previewPage));
+    side->addWidget(cbxTemplate_);
+    side->addWidget(save);
+    side->addWidget(load);
+    side->addStretch();
+    auto* previewLayout = new QHBoxLayout(previewPage);
+    previewLayout->addWidget(preview_, 1);
+    previewLayout->addLayout(side);
+    inner->addTab(previewPage, Tr("Vorschau"));
+
+    // "Basis"
+    auto* basePage = new QWidget;
+    edHTMLTitle_ = new QLineEdit(basePage);
+    mmHTMLHeader_ = new QPlainTextEdit(basePage);
+    mmHTMLFooter_ = new QPlainTextEdit(basePage);
+    auto* baseForm = new QFormLayout(basePage);
+    baseForm->addRow(Tr("Titel"), edHTMLTitle_);
+    baseForm->addRow(Tr("Kopftext"), mmHTMLHeader_);
+    baseForm->addRow(Tr("Fusstext"), mmHTMLFooter_);
+    inner->addTab(basePage, Tr("&Basis"));
+
+    // "Erweitert"
+    auto* extraPage = new QWidget;
+    auto* css = new QGroupBox(Tr("Benutzte Kaskaden-Stil-Vorlagen "), extraPage);
+    rbCSSInternal_ = new QRadioButton(Tr("Intern"), css);
+    rbCSSExternal_ = new QRadioButton(Tr("Extern"), css);
+    rbCSSInternal_->setChecked(true);
+    edCSSFileName_ = new QLineEdit(css);
+    btCSSFileName_ = new QPushButton(QStringLiteral("..."), css);
+    connect(btCSSFileName_, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getSaveFileName(this, QString(), edCSSFileName_->text(),
+                                                            QStringLiteral("Style sheets (*.css);;All files (*)"));
+        if (!chosen.isEmpty())
+            edCSSFileName_->setText(chosen);
+    });
+    auto cssState = [this] {
+        edCSSFileName_->setEnabled(rbCSSExternal_->isChecked());
+        btCSSFileName_->setEnabled(rbCSSExternal_->isChecked());
+    };
+    connect(rbCSSExternal_, &QRadioButton::toggled, this, cssState);
+    cssState();
+    auto* cssLayout = new QGridLayout(css);
+    cssLayout->addWidget(rbCSSInternal_, 0, 0);
+    cssLayout->addWidget(rbCSSExternal_, 0, 1);
+    cssLayout->addWidget(new QLabel(Tr("CSS Dateiname"), css), 1, 0);
+    cssLayout->addWidget(edCSSFileName_, 1, 1);
+    cssLayout->addWidget(btCSSFileName_, 1, 2);
+
+    auto* body = new QGroupBox(Tr("Körper Einstellungen"), extraPage);
+    edBodyAttributes_ = new QLineEdit(body);
+    edBackground_ = new QLineEdit(body);
+    auto* background = new QPushButton(QStringLiteral("..."), body);
+    connect(background, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getOpenFileName(this, QString(), edBackground_->text(),
+                                                            QStringLiteral("Pictures (*.gif *.jpg *.jpeg *.bmp)"));
+        if (!chosen.isEmpty())
+            edBackground_->setText(chosen);
+    });
+    htmlDefaultFont_ = new QComboBox(body);
+    htmlDefaultFont_->setObjectName(QStringLiteral("HTMLDefaultFont"));
+    htmlDefaultFont_->addItems(QFontDatabase::families());
+    htmlDefaultFont_->setCurrentIndex(-1); // empty: the writer keeps its font
+    auto* backgroundRow = new QHBoxLayout;
+    backgroundRow->addWidget(edBackground_);
+    backgroundRow->addWidget(background);
+    auto* bodyForm = new QFormLayout(body);
+    bodyForm->addRow(Tr("Erweiterte Attribute"), edBodyAttributes_);
+    bodyForm->addRow(Tr("Hintergrund"), backgroundRow);
+    bodyForm->addRow(Tr("Schriftname"), htmlDefaultFont_);
+
+    auto* table = new QGroupBox(Tr("Tabellen-Optionen"), extraPage);
+    auto spin = [table](int value) {
+        auto* box = new QSpinBox(table);
+        box->setRange(0, 100);
+        box->setValue(value);
+        return box;
+    };
+    seCellPadding_ = spin(htmlExp_->TableOptions().CellPadding);
+    seCellSpacing_ = spin(htmlExp_->TableOptions().CellSpacing);
+    seBorder_ = spin(htmlExp_->TableOptions().Border);
+    edTableAttributes_ = new QLineEdit(table);
+    auto* tableForm = new QFormLayout(table);
+    tableForm->addRow(Tr("Zellenfüllung"), seCellPadding_);
+    tableForm->addRow(Tr("Cell spacing"), seCellSpacing_);
+    tableForm->addRow(Tr("Border"), seBorder_);
+    tableForm->addRow(Tr("Erweiterte Attribute"), edTableAttributes_);
+
+    auto* multi = new QGroupBox(Tr("Multidatei export"), extraPage);
+    cbMultiFile_ = new QCheckBox(Tr("Benutze Multidatei export"), multi);
+    seMaxRecords_ = new QSpinBox(multi);
+    seMaxRecords_->setRange(0, 1000);
+    seMaxRecords_->setEnabled(false);
+    connect(cbMultiFile_, &QCheckBox::toggled, seMaxRecords_, &QSpinBox::setEnabled);
+    auto* multiLayout = new QGridLayout(multi);
+    multiLayout->addWidget(cbMultiFile_, 0, 0, 1, 3);
+    multiLayout->addWidget(new QLabel(Tr("Maximal"), multi), 1, 0);
+    multiLayout->addWidget(seMaxRecords_, 1, 1);
+    multiLayout->addWidget(new QLabel(Tr("Sätze in einer Datei"), multi), 1, 2);
+
+    auto* extraLayout = new QGridLayout(extraPage);
+    extraLayout->addWidget(css, 0, 0);
+    extraLayout->addWidget(body, 1, 0);
+    extraLayout->addWidget(table, 0, 1);
+    extraLayout->addWidget(multi, 1, 1);
+    inner->addTab(extraPage, Tr("Erweitert"));
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(inner);
+
+    // the writer's settings as the dialog opens
+    edHTMLTitle_->setText(htmlExp_->Title());
+    mmHTMLHeader_->setPlainText(htmlExp_->Header().join(QLatin1Char('\n')));
+    mmHTMLFooter_->setPlainText(htmlExp_->Footer().join(QLatin1Char('\n')));
+    ShowTemplateChoice();
+    connect(cbxTemplate_, &QComboBox::currentIndexChanged, this, &TfrmExport::cbxTemplateChange);
+    return page;
+}
+
+QWidget* TfrmExport::BuildExcelPage() {
+    auto* page = new QWidget;
+    edExcelPageHeader_ = new QLineEdit(excelOptions_.PageHeader, page);
+    edExcelPageFooter_ = new QLineEdit(excelOptions_.PageFooter, page);
+    auto* form = new QFormLayout(page);
+    form->addRow(Tr("Seitenkopf"), edExcelPageHeader_);
+    form->addRow(Tr("Seitenfuss"), edExcelPageFooter_);
+    form->addRow(Tr("Vorgewählte Schrift"), FontRow(page, fcExcelDefault));
+    form->addRow(Tr("Zeilenkopf-Schrift"), FontRow(page, fcExcelRowHeader));
+    return page;
+}
+
+QWidget* TfrmExport::BuildRtfPage() {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    form->addRow(Tr("Vorgewählte Schrift"), FontRow(page, fcRTFDefault));
+    form->addRow(Tr("Zeilenkopf-Schrift"), FontRow(page, fcRTFHeader));
+    return page;
+}
+
+QWidget* TfrmExport::FontRow(QWidget* parent, TFontChoice choice) {
+    auto* row = new QWidget(parent);
+    auto* sample = new TFontSample(row);
+    fontSamples_[choice] = sample;
+    auto* button = new QPushButton(Tr("wählen..."), row);
+    connect(button, &QPushButton::clicked, this, [this, choice] { ChooseFont(choice); });
+    connect(sample, &TFontSample::DoubleClicked, this, [this, choice] { ChooseFont(choice); });
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(sample, 1);
+    layout->addWidget(button);
+    ShowFontSample(choice);
+    return row;
+}
+
+void TfrmExport::ShowFontSample(TFontChoice choice) {
+    switch (choice) {
+    case fcExcelDefault:
+        fontSamples_[choice]->ShowFont(excelOptions_.DefaultFont);
+        break;
+    case fcExcelRowHeader: {
+        // in its colour when the spreadsheet's palette has that colour
+        const TExportFont& font = excelOptions_.RowHeaderFont();
+        const TColor c = font.color;
+        const bool palette = TExcelOptions::ExcelColorOf(c) != TExcelOptions::TExcelColor::eclDefault;
+        fontSamples_[choice]->ShowFont(font, palette ? QColor(TExportColor::RedOf(c), TExportColor::GreenOf(c),
+                                                              TExportColor::BlueOf(c))
+                                                     : QColor(Qt::black));
+        break;
+    }
+    case fcRTFDefault:
+        fontSamples_[choice]->ShowFont(rtfOptions_.DefaultFont);
+        break;
+    case fcRTFHeader:
+        fontSamples_[choice]->ShowFont(rtfOptions_.HeaderFont);
+        break;
+    }
+}
+
+void TfrmExport::ChooseFont(TFontChoice choice) {
+    TExportFont font = choice == fcExcelDefault     ? excelOptions_.DefaultFont
+                       : choice == fcExcelRowHeader ? excelOptions_.RowHeaderFont()
+                       : choice == fcRTFDefault     ? rtfOptions_.DefaultFont
+                                                    : rtfOptions_.HeaderFont;
+    QFont chosen = TFontSample::ToQFont(font);
+    if (!chooseFont_ || !chooseFont_(chosen))
+        return;
+    TFontSample::FromQFont(chosen, font);
+    switch (choice) {
+    case fcExcelDefault: excelOptions_.DefaultFont = font; break;
+    case fcExcelRowHeader: excelOptions_.SetRowHeaderFont(font); break; // the caption colour follows the font's
+    case fcRTFDefault: rtfOptions_.DefaultFont = font; break;
+    case fcRTFHeader: rtfOptions_.HeaderFont = font; break;
+    }
+    ShowFontSample(choice);
+}
+
+void TfrmExport::ShowTemplateChoice() {
+    const QSignalBlocker blocker(cbxTemplate_);
+    cbxTemplate_->setCurrentIndex(int(htmlExp_->HTMLTemplate()));
+    preview_->ShowColors(*htmlExp_);
+}
+
+void TfrmExport::cbxTemplateChange(int index) {
+    if (index < 0)
+        return;
+    // Custom keeps the colours; every other entry brings its own set
+    htmlExp_->SetHTMLTemplate(TVHTMLExport::THTMLTemplate(index));
+    preview_->ShowColors(*htmlExp_);
+}
+
+void TfrmExport::PreviewClick(THTMLPreview::TElement element) {
+    TColor& color = THTMLPreview::ColorOf(*htmlExp_, element);
+    const QColor initial(TExportColor::RedOf(color), TExportColor::GreenOf(color), TExportColor::BlueOf(color));
+    const QColor chosen = chooseColor_ ? chooseColor_(initial) : QColor();
+    if (!chosen.isValid())
+        return;
+    color = TExportColor::FromRgb(chosen.red(), chosen.green(), chosen.blue());
+    htmlExp_->SetHTMLTemplate(TVHTMLExport::THTMLTemplate::htCustom);
+    ShowTemplateChoice();
+}
+
+void TfrmExport::SaveHTMLTemplate() {
+    QString name = chooseTemplate_ ? chooseTemplate_(true) : QString();
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".htf");
+    try {
+        htmlExp_->SaveTemplate(name);
+    } catch (const EMovarixError& error) {
+        ui_.ErrorBox(Tr("Export-Manager"), error.Message());
+    }
+}
+
+void TfrmExport::LoadHTMLTemplate() {
+    const QString name = chooseTemplate_ ? chooseTemplate_(false) : QString();
+    if (name.isEmpty())
+        return;
+    try {
+        htmlExp_->LoadTemplate(name);
+    } catch (const EMovarixError& error) {
+        ui_.ErrorBox(Tr("Export-Manager"), error.Message());
+        return;
+    }
+    htmlExp_->SetHTMLTemplate(TVHTMLExport::THTMLTemplate::htCustom);
+    ShowTemplateChoice();
+}
+
+void TfrmExport::ApplyHtmlOptions() {
+    TVHTMLExport& html = *htmlExp_;
+    html.SetTitle(edHTMLTitle_->text());
+    html.Header() = Lines(mmHTMLHeader_);
+    html.Footer() = Lines(mmHTMLFooter_);
+    html.SetUsingCSS(rbCSSExternal_->isChecked() ? TVHTMLExport::TUsingCSS::usExternal
+                                                 : TVHTMLExport::TUsingCSS::usInternal);
+    if (rbCSSExternal_->isChecked())
+        html.SetCSSFileName(edCSSFileName_->text().trimmed());
+    if (!htmlDefaultFont_->currentText().isEmpty())
+        html.HTMLOptions().TextFont.name = htmlDefaultFont_->currentText();
+    // kept with the writer (which does not write them), one line per start
+    html.HTMLOptions().AdvancedAttributes << edBodyAttributes_->text();
+    html.TableOptions().AdvancedAttributes << edTableAttributes_->text();
+    html.HTMLOptions().BackgroundFileName = edBackground_->text().trimmed();
+    html.TableOptions().CellPadding = seCellPadding_->value();
+    html.TableOptions().CellSpacing = seCellSpacing_->value();
+    html.TableOptions().Border = seBorder_->value();
+    html.SetMaxRecords(cbMultiFile_->isChecked() && seMaxRecords_->value() > 0 ? seMaxRecords_->value() : 0);
+}
+
 QRadioButton* TfrmExport::Target(int index) const {
     return targets_.value(index);
 }
@@ -312,6 +637,10 @@ void TfrmExport::rgExpTypeClick(int index) {
     const TExportTarget& target = CurrentTarget();
     const bool sql = QLatin1String(target.key) == QLatin1String("sql");
     pages_->setTabVisible(pages_->indexOf(sqlPage_), sql);
+    pages_->setTabVisible(pages_->indexOf(htmlPage_), target.Uses(esHtml));
+    const QLatin1String key(target.key);
+    pages_->setTabVisible(pages_->indexOf(excelPage_), key == QLatin1String("xls"));
+    pages_->setTabVisible(pages_->indexOf(rtfPage_), key == QLatin1String("doc") || key == QLatin1String("rtf"));
     pages_->setTabVisible(pages_->indexOf(formatsPage_), !sql && QLatin1String(target.key) != QLatin1String("xml"));
     edFileName_->setEnabled(!target.IsClipboard());
     btFile_->setEnabled(!target.IsClipboard());
@@ -498,7 +827,31 @@ std::unique_ptr<TVExport> TfrmExport::MakeWriter() {
         settings.commitStatement = edSQLCommitStatement_->text();
         settings.nullString = edSQLNullStr_->text();
     }
+    if (target.Uses(esHtml)) {
+        ApplyHtmlOptions();
+        settings.title = htmlExp_->Title();
+        settings.titleGiven = true;
+        settings.headerLines = htmlExp_->Header();
+        settings.headerGiven = true;
+        settings.footerLines = htmlExp_->Footer();
+        settings.footerGiven = true;
+        settings.maxRecords = htmlExp_->MaxRecords();
+        settings.cssExternal = htmlExp_->UsingCSS() == TVHTMLExport::TUsingCSS::usExternal;
+        settings.cssFile = htmlExp_->CSSFileName();
+    }
     std::unique_ptr<TVExport> writer = TExportTargets::MakeWriter(target, settings);
+    if (auto* html = dynamic_cast<TVHTMLExport*>(writer.get())) {
+        // the colours, fonts and table options chosen on the page
+        html->SetHTMLTemplate(TVHTMLExport::THTMLTemplate::htCustom);
+        html->HTMLOptions() = htmlExp_->HTMLOptions();
+        html->TableOptions() = htmlExp_->TableOptions();
+    } else if (auto* excel = dynamic_cast<TVExcelExport*>(writer.get())) {
+        excelOptions_.PageHeader = edExcelPageHeader_->text();
+        excelOptions_.PageFooter = edExcelPageFooter_->text();
+        excel->ExcelOptions() = excelOptions_;
+    } else if (auto* rtf = dynamic_cast<TVRTFExport*>(writer.get())) {
+        rtf->RTFOptions() = rtfOptions_;
+    }
     // the six formats of the page "Formats" go in with the fields, as the run begins
     QStringList formats;
     for (QLineEdit* edit : formatEdits_)

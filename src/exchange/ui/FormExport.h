@@ -9,7 +9,13 @@
 // writers write into a temporary file and put it in place only at the end,
 // so a failure leaves no half file behind.
 
+#include "exchange/VExcelExport.h"
+#include "exchange/VRTFExport.h"
+#include "exchange/ui/HTMLPreview.h"
+
+#include <QColor>
 #include <QDialog>
+#include <QFont>
 
 #include <functional>
 #include <memory>
@@ -24,10 +30,12 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class TFontSample;
 class TAdsExportDataSet;
 class TAdsTable;
 class TUserInterface;
 class TVExport;
+class TVHTMLExport;
 struct TExportTarget;
 
 class TfrmExport : public QDialog {
@@ -45,6 +53,14 @@ public:
     // How a changed user format is asked for (caption, prompt, value);
     // returns false when cancelled. Tests replace it.
     void SetInputBox(std::function<bool(QString& value)> input) { inputBox_ = std::move(input); }
+    // How a preview colour is chosen, starting at the element's colour;
+    // an invalid colour means cancelled. Tests replace it.
+    void SetColorChooser(std::function<QColor(const QColor& initial)> chooser) { chooseColor_ = std::move(chooser); }
+    // How an HTML template file is chosen (save: for writing); an empty
+    // name means cancelled. Tests replace it.
+    // How a font is chosen ("wählen..."); false when cancelled. Tests replace it.
+    void SetFontChooser(std::function<bool(QFont& font)> chooser) { chooseFont_ = std::move(chooser); }
+    void SetTemplateFileChooser(std::function<QString(bool save)> chooser) { chooseTemplate_ = std::move(chooser); }
 
     // --- the controls (named as in the form) ----------------------------
     QRadioButton* Target(int index) const;
@@ -61,6 +77,30 @@ public:
     QListWidget* lbUserFormats() const { return lbUserFormats_; }
     QLineEdit* FormatEdit(int index) const { return formatEdits_[index]; } // Integer … Currency
     QTabWidget* Pages() const { return pages_; }
+    // page "HTML Optionen"; HTMLExp holds the colours and the template
+    TVHTMLExport& HTMLExp() const { return *htmlExp_; }
+    QWidget* tsHTMLOptions() const { return htmlPage_; }
+    THTMLPreview* Preview() const { return preview_; }
+    QComboBox* cbxTemplate() const { return cbxTemplate_; }
+    QLineEdit* edHTMLTitle() const { return edHTMLTitle_; }
+    QPlainTextEdit* mmHTMLHeader() const { return mmHTMLHeader_; }
+    QPlainTextEdit* mmHTMLFooter() const { return mmHTMLFooter_; }
+    QRadioButton* rbCSSExternal() const { return rbCSSExternal_; }
+    QLineEdit* edCSSFileName() const { return edCSSFileName_; }
+    QComboBox* HTMLDefaultFont() const { return htmlDefaultFont_; }
+    QCheckBox* cbMultiFile() const { return cbMultiFile_; }
+    QSpinBox* seMaxRecords() const { return seMaxRecords_; }
+    // pages "Excel Optionen" and "Word/RTFOptionen": the options of the run's writer
+    QWidget* tsExcelOptions() const { return excelPage_; }
+    QWidget* tsRTFOptions() const { return rtfPage_; }
+    QLineEdit* edExcelPageHeader() const { return edExcelPageHeader_; }
+    QLineEdit* edExcelPageFooter() const { return edExcelPageFooter_; }
+    TExcelOptions& ExcelOptions() { return excelOptions_; }
+    TRTFOptions& RTFOptions() { return rtfOptions_; }
+    enum TFontChoice { fcExcelDefault, fcExcelRowHeader, fcRTFDefault, fcRTFHeader };
+    TFontSample* FontSample(TFontChoice choice) const { return fontSamples_[choice]; }
+    // "wählen..." beside a sample.
+    void ChooseFont(TFontChoice choice);
     QLabel* ProgressNumber() const { return progressNumber_; }
     bool Exporting() const { return exporting_; }
 
@@ -76,6 +116,11 @@ public:
     void DeleteUserFormat();
     void btStartExportClick();
     void btCancelClick();
+    void cbxTemplateChange(int index);
+    // A click on a preview element: its colour is chosen and the template becomes Custom.
+    void PreviewClick(THTMLPreview::TElement element);
+    void SaveHTMLTemplate();
+    void LoadHTMLTemplate();
 
     // The text of the last final message ("%d Sätze wurden exportiert!").
     int LastRecordNumber() const { return lastRecNo_; }
@@ -89,6 +134,15 @@ private:
     QWidget* BuildFieldsPage();
     QWidget* BuildFormatsPage();
     QWidget* BuildSqlPage();
+    QWidget* BuildHtmlPage();
+    QWidget* BuildExcelPage();
+    QWidget* BuildRtfPage();
+    // A sample with its "wählen..." button, as a row of a form.
+    QWidget* FontRow(QWidget* parent, TFontChoice choice);
+    void ShowFontSample(TFontChoice choice);
+    void ShowTemplateChoice();
+    // The page "HTML Optionen" into HTMLExp, as the run starts.
+    void ApplyHtmlOptions();
     const TExportTarget& CurrentTarget() const;
     void UpdateStartState();
     static void MoveItems(QListWidget* from, QListWidget* to, bool all);
@@ -101,6 +155,12 @@ private:
     std::function<void(const QString&)> showHelp_;
     std::function<QString(const QString&, const QString&)> chooseFile_;
     std::function<bool(QString&)> inputBox_;
+    std::function<QColor(const QColor&)> chooseColor_;
+    std::function<QString(bool)> chooseTemplate_;
+    std::unique_ptr<TVHTMLExport> htmlExp_;
+    std::function<bool(QFont&)> chooseFont_;
+    TExcelOptions excelOptions_;
+    TRTFOptions rtfOptions_;
     std::unique_ptr<TAdsTable> table1_;
     std::unique_ptr<TAdsExportDataSet> data_;
     TVExport* running_ = nullptr;
@@ -138,6 +198,30 @@ private:
     QCheckBox* cbSQLCommitAfter_ = nullptr;
     QCheckBox* cbSQLCreateTable_ = nullptr;
     QLineEdit* edSQLTableName_ = nullptr;
+    QWidget* htmlPage_ = nullptr;
+    THTMLPreview* preview_ = nullptr;
+    QComboBox* cbxTemplate_ = nullptr;
+    QLineEdit* edHTMLTitle_ = nullptr;
+    QPlainTextEdit* mmHTMLHeader_ = nullptr;
+    QPlainTextEdit* mmHTMLFooter_ = nullptr;
+    QRadioButton* rbCSSInternal_ = nullptr;
+    QRadioButton* rbCSSExternal_ = nullptr;
+    QLineEdit* edCSSFileName_ = nullptr;
+    QPushButton* btCSSFileName_ = nullptr;
+    QLineEdit* edBodyAttributes_ = nullptr;
+    QLineEdit* edBackground_ = nullptr;
+    QComboBox* htmlDefaultFont_ = nullptr;
+    QSpinBox* seCellPadding_ = nullptr;
+    QSpinBox* seCellSpacing_ = nullptr;
+    QSpinBox* seBorder_ = nullptr;
+    QLineEdit* edTableAttributes_ = nullptr;
+    QCheckBox* cbMultiFile_ = nullptr;
+    QSpinBox* seMaxRecords_ = nullptr;
+    QWidget* excelPage_ = nullptr;
+    QWidget* rtfPage_ = nullptr;
+    QLineEdit* edExcelPageHeader_ = nullptr;
+    QLineEdit* edExcelPageFooter_ = nullptr;
+    TFontSample* fontSamples_[4] = {};
     QLabel* progressCaption_ = nullptr;
     QLabel* progressNumber_ = nullptr;
     QPushButton* btStart_ = nullptr;
