@@ -26,8 +26,8 @@ int CodeOf(const std::function<void()>& action) {
 
 // The catalogue's record rules as far as the index is concerned: the
 // catalogue table's events drive the indexer the way the program's record
-// rules do (build when the words table is missing, one reset and retry on
-// 30470).
+// rules do (build when the words table is missing, then apply the record;
+// the reset and retry on 30470 is the indexer's own).
 class UpdateTest : public ::testing::Test {
 protected:
     UpdateTest() { Wire(); }
@@ -40,14 +40,7 @@ protected:
                 indexer->BuildIndex(segmentSize);
             if (!indexer->IsOpen())
                 return;
-            try {
-                indexer->ApplyRecord();
-            } catch (const EMovarixError& e) {
-                if (e.Code() != EQuelvan::DecompressBufferTooSmall)
-                    throw;
-                indexer->Reset();
-                indexer->ApplyRecord();
-            }
+            indexer->ApplyRecord();
         };
         fx.catalogue.AfterDelete = [this](TAdsTable&) {
             if (indexer->IsOpen())
