@@ -137,6 +137,29 @@ TEST_F(UpdateTest, AnEditThatSwapsAlienForPredatorTouchesOnlyThoseRows) {
     EXPECT_EQ(fx.Beeps(), 0);
 }
 
+// A cached row that does not fit the engine's working set (30470 on the
+// next change of its word) is the indexer's own to recover from: it resets
+// once, which empties the cache, and applies the record again from the
+// stored rows. The post succeeds and the index is complete.
+TEST_F(UpdateTest, TheIndexerResetsAndRetriesOnceOnTheBufferError) {
+    const int alien = fx.AddRecord({{QStringLiteral("Title"), QStringLiteral("Alien")}});
+    TrbCache& cache = indexer->Cache();
+    ASSERT_GT(cache.WorkingBits(), 0);
+    TrbBitSet tooLarge(cache.WorkingBits() + 64);
+    tooLarge.Set(tooLarge.Size() - 1);
+    TrbCache::TRecord* record = cache.LookUpForChange("ALIEN", TrbCache::NoSeenMark, true).record;
+    ASSERT_NE(record, nullptr);
+    record->compressed = true;
+    record->unwritten = false;
+    record->bits = TrbBitSet();
+    record->stored = TrbBitRecord::Compress(tooLarge);
+
+    fx.ui.calls.clear();
+    const int second = fx.AddRecord({{QStringLiteral("Title"), QStringLiteral("Alien")}});
+    EXPECT_EQ(fx.StoredIndex(), (TWordRecords{{"ALIEN", {alien, second}}}));
+    EXPECT_EQ(fx.Beeps(), 1);
+}
+
 struct TUpdateCase {
     const char* name;
     int segmentSize;
