@@ -23,8 +23,9 @@ public:
     virtual void PrepareInsert() = 0;
     // The current record is about to be edited: its words before the change.
     virtual void CaptureOldText() = 0;
-    // The current record was posted: its words go into the index. Throws
-    // EMovarixError with code 30470 when the engine's buffer is too small.
+    // The current record was posted: its words go into the index. The
+    // index recovers from its own passing errors (the engine's reset and
+    // retry); what it throws is a failure to report.
     virtual void ApplyRecord() = 0;
     // Forgets cached positions and settings (after an error or a new table).
     virtual void Reset() = 0;

@@ -20,7 +20,6 @@
 namespace {
 
 const QString kMain = QStringLiteral("Main");
-constexpr int kEngineBufferTooSmall = 30470;
 constexpr int kSegmentSize = 1000;
 
 } // namespace
@@ -288,16 +287,8 @@ void TCatalogueSession::TableDVDAfterPost() {
             // The file test first: it reads nothing from the table.
             if (!indexer_->IndexExists() && table_.HasRecords())
                 indexer_->BuildIndexIfMissing(kSegmentSize);
-            if (indexer_->IsOpen()) {
-                try {
-                    indexer_->ApplyRecord();
-                } catch (const EMovarixError& error) {
-                    if (error.Code() != kEngineBufferTooSmall)
-                        throw;
-                    indexer_->Reset();
-                    indexer_->ApplyRecord();
-                }
-            }
+            if (indexer_->IsOpen())
+                indexer_->ApplyRecord();
         } catch (const EAbort&) {
             throw;
         } catch (const EMovarixError& error) {

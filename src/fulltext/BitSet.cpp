@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -55,6 +56,27 @@ void TrbBitSet::Assign(int bit, bool value) {
 
 void TrbBitSet::SetAll() {
     std::fill(bytes_.begin(), bytes_.end(), std::uint8_t(0xFF));
+    ClearPadding();
+}
+
+void TrbBitSet::And(const TrbBitSet& other) {
+    const size_t common = std::min(bytes_.size(), other.bytes_.size());
+    for (size_t i = 0; i < common; ++i)
+        bytes_[i] &= other.bytes_[i];
+    std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(common), bytes_.end(), std::uint8_t(0));
+}
+
+void TrbBitSet::Or(const TrbBitSet& other) {
+    const size_t common = std::min(bytes_.size(), other.bytes_.size());
+    for (size_t i = 0; i < common; ++i)
+        bytes_[i] |= other.bytes_[i];
+    // The other's bits above Size in the shared last byte.
+    ClearPadding();
+}
+
+void TrbBitSet::Invert() {
+    for (std::uint8_t& byte : bytes_)
+        byte = std::uint8_t(~byte);
     ClearPadding();
 }
 

@@ -40,6 +40,20 @@ public:
     // Lowest set bit at or above `from`, -1 when none.
     int Next(int from) const;
 
+    // Set operations in place, the only ones the engines use. The set keeps
+    // its size whatever the other's: bits the other set lacks count as clear,
+    // its bits beyond this set are dropped. (A search combines sets over the
+    // current record range with sets kept from an earlier search, whose range
+    // may have been larger or smaller; positions outside the current range
+    // must not enter the result.)
+    //   And:    a bit stays set only where the other has it set, so bits
+    //           beyond the other's size are cleared.
+    //   Or:     the other's set bits below this set's size are added.
+    //   Invert: every bit below Size flips; padding stays clear.
+    void And(const TrbBitSet& other);
+    void Or(const TrbBitSet& other);
+    void Invert();
+
     // Raw bitmap access for the record codec. After writing through Bytes()
     // call ClearPadding() if the last byte may have received bits beyond Size.
     std::uint8_t* Bytes() { return bytes_.data(); }

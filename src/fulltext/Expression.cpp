@@ -234,17 +234,6 @@ TExpressionEntry TExpressionStack::Pop() {
 
 namespace {
 
-void AndInto(TrbBitSet& target, const TrbBitSet& other) {
-    for (int i = 0; i < target.ByteCount() && i < other.ByteCount(); ++i)
-        target.Bytes()[i] &= other.Bytes()[i];
-}
-
-void OrInto(TrbBitSet& target, const TrbBitSet& other) {
-    for (int i = 0; i < target.ByteCount() && i < other.ByteCount(); ++i)
-        target.Bytes()[i] |= other.Bytes()[i];
-    target.ClearPadding();
-}
-
 TExpressionEntry Bits(TrbBitSet bits) {
     TExpressionEntry entry;
     entry.kind = TExpressionEntry::MatchBits;
@@ -284,7 +273,7 @@ void TAnd::Execute(TExecutor& executor, const QByteArray&) const {
         executor.Stack().Push(e.kind == TExpressionEntry::Ignored ? std::move(a) : std::move(e));
         return;
     }
-    AndInto(a.bits, b.bits);
+    a.bits.And(b.bits);
     executor.Stack().Push(std::move(a));
 }
 
@@ -303,7 +292,7 @@ void TOr::Execute(TExecutor& executor, const QByteArray&) const {
         executor.Stack().Push(std::move(a));
         return;
     }
-    OrInto(a.bits, b.bits);
+    a.bits.Or(b.bits);
     executor.Stack().Push(std::move(a));
 }
 
@@ -314,11 +303,9 @@ void TNot::Execute(TExecutor& executor, const QByteArray&) const {
         return;
     }
     if (a.kind == TExpressionEntry::MatchBits) {
-        for (int i = 0; i < a.bits.ByteCount(); ++i)
-            a.bits.Bytes()[i] = std::uint8_t(~a.bits.Bytes()[i]);
-        a.bits.ClearPadding();
+        a.bits.Invert();
         // Positions of records that no longer exist never match.
-        AndInto(a.bits, executor.Search().ExistingRecords());
+        a.bits.And(executor.Search().ExistingRecords());
     }
     executor.Stack().Push(std::move(a));
 }

@@ -297,6 +297,20 @@ void TFullTextIndexer::CaptureOldText() {
 }
 
 void TFullTextIndexer::ApplyRecord() {
+    try {
+        ApplyRecordOnce();
+    } catch (const EMovarixError& error) {
+        if (error.Code() != EQuelvan::DecompressBufferTooSmall)
+            throw;
+        // A stored row larger than the engine's buffer for it: rows and
+        // settings cached before another program's write. One reset reads
+        // them anew; a second failure is a real one and goes to the caller.
+        Reset();
+        ApplyRecordOnce();
+    }
+}
+
+void TFullTextIndexer::ApplyRecordOnce() {
     rowsPosted_ = false;
     const int rebuildsBefore = rebuilds_;
     try {

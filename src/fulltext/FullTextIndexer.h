@@ -97,7 +97,8 @@ public:
     void CaptureOldText() override;
     // Runs under the words table's write lock on rows read inside it, so
     // that programs updating the index at once wait for each other instead
-    // of overwriting each other's rows; counts the change as taken in.
+    // of overwriting each other's rows; counts the change as taken in. On
+    // the engine's buffer error (30470) it resets once and applies again.
     void ApplyRecord() override;
     void Reset() override;
     // Reads the index settings again; an error is not raised here (a delete
@@ -136,6 +137,8 @@ private:
     // Runs `step`; when it fails because the properties row is missing or
     // damaged, builds the index anew (like a damaged table) and runs it again.
     template <typename TStep> auto RebuildingOnMissingProperties(TStep step);
+    // One attempt of ApplyRecord, without the retry.
+    void ApplyRecordOnce();
     // The record's words, properties and change counter in one transaction
     // of the words table.
     void ApplyRecordInTransaction();

@@ -2,7 +2,7 @@
 
 #include "fulltext/Quelvan.h"
 #include "fulltext/Search.h"
-#include "fulltext/TextADSLink.h"
+#include "fulltext/TextLink.h"
 #include "store/AdsTable.h"
 #include "store/Field.h"
 #include "store/FieldDef.h"
@@ -62,10 +62,11 @@ bool Listed(const QStringList& names, const QString& name) {
 void TrbMatchMaker::MakeMatches() {
     if (!dataSet_ || !searcher_)
         return;
-    auto* link = dynamic_cast<TrbTextADSLink*>(searcher_->TextLink());
-    if (!link || !link->Table().Active())
+    TrbTextLink* link = searcher_->TextLink();
+    TAdsTable* table = link ? link->DataTable() : nullptr;
+    if (!table || !table->Active())
         EQuelvan::Raise(EQuelvan::InvalidTextDataSet);
-    TAdsTable& catalogue = link->Table();
+    TAdsTable& catalogue = *table;
     TAdsTable& matches = *dataSet_;
 
     QElapsedTimer timer;

@@ -7,7 +7,6 @@
 #include "fulltext/Quelvan.h"
 #include "fulltext/SearchWildCard.h"
 #include "fulltext/SoundAlike.h"
-#include "fulltext/TextADSLink.h"
 #include "fulltext/TextLink.h"
 #include "fulltext/WordParser.h"
 #include "fulltext/WordsLink.h"
@@ -21,33 +20,6 @@
 #include <cstdint>
 
 namespace {
-
-// Whole-range sets of one search all have the same size.
-void AndInto(TrbBitSet& target, const TrbBitSet& other) {
-    std::uint8_t* t = target.Bytes();
-    const std::uint8_t* o = other.Bytes();
-    const int n = std::min(target.ByteCount(), other.ByteCount());
-    for (int i = 0; i < n; ++i)
-        t[i] &= o[i];
-    for (int i = n; i < target.ByteCount(); ++i)
-        t[i] = 0;
-}
-
-void OrInto(TrbBitSet& target, const TrbBitSet& other) {
-    std::uint8_t* t = target.Bytes();
-    const std::uint8_t* o = other.Bytes();
-    const int n = std::min(target.ByteCount(), other.ByteCount());
-    for (int i = 0; i < n; ++i)
-        t[i] |= o[i];
-    target.ClearPadding();
-}
-
-void Invert(TrbBitSet& target) {
-    std::uint8_t* t = target.Bytes();
-    for (int i = 0; i < target.ByteCount(); ++i)
-        t[i] = std::uint8_t(~t[i]);
-    target.ClearPadding();
-}
 
 bool AndLike(TrbSearchLogic logic) {
     return logic == slAnd || logic == slPhrase || logic == slNear || logic == slLike;
@@ -95,10 +67,10 @@ public:
     using TWords = std::vector<QByteArrayView>;
 
     TRecordReader(TrbTextLink& link, const TrbWordDelims& delims) : link_(link), delims_(delims) {
-        ads_ = dynamic_cast<TrbTextADSLink*>(&link);
+        table_ = link.DataTable();
         names_ = link.SubFieldNames().isEmpty() ? link.FieldNames() : link.SubFieldNames();
-        if (ads_) {
-            TAdsTable& table = ads_->Table();
+        if (table_) {
+            TAdsTable& table = *table_;
             for (const QString& tag : table.IndexNames())
                 if (tag.compare(link.IndexFieldName(), Qt::CaseInsensitive) == 0)
                     tag_ = tag;
@@ -125,7 +97,7 @@ public:
             return link_.BeginBatch();
         if (!link_.Active())
             EQuelvan::Raise(EQuelvan::TextDatasetClosed);
-        TAdsTable& table = ads_->Table();
+        TAdsTable& table = *table_;
         table.CheckBrowseMode();
         // The series of reads shares one read transaction.
         table.BeginReads();
@@ -133,14 +105,14 @@ public:
     void End() {
         if (!Direct())
             return link_.EndBatch();
-        ads_->Table().EndReads();
+        table_->EndReads();
     }
 
     // Between Begin and End: makes the record with this number the one
     // ForEachField reads. False when there is none.
     bool Locate(int number) {
         if (Direct()) {
-            TAdsTable& table = ads_->Table();
+            TAdsTable& table = *table_;
             const qint64 recno = table.SeekRecNo(tag_, {number});
             // A record deleted since the seek reads as missing.
             return recno != 0 && table.ReadFields(recno, columns_, values_) &&
@@ -153,8 +125,8 @@ public:
     // Outside a batch: positions the catalogue on the record in its current
     // order and view.
     bool Navigate(int number) {
-        if (ads_ && !tag_.isEmpty()) {
-            TAdsTable& table = ads_->Table();
+        if (table_ && !tag_.isEmpty()) {
+            TAdsTable& table = *table_;
             table.CheckBrowseMode();
             const QString saved = table.IndexName();
             table.SetIndexName(tag_);
@@ -170,7 +142,7 @@ public:
     // rule) of the located record to `onField` until it answers true
     // (decided). Returns whether it did.
     bool ForEachField(const std::function<bool(const TWords&)>& onField) {
-        if (ads_) {
+        if (table_) {
             for (size_t i = 0; i < fields_.size(); ++i) {
                 const TField& field = *fields_[i];
                 const QVariant value = Direct() ? values_[i + 1] : field.Value();
@@ -232,10 +204,10 @@ public:
 
 private:
     // Reads records from the table directly (see the class comment).
-    bool Direct() const { return ads_ && !tag_.isEmpty(); }
+    bool Direct() const { return table_ && !tag_.isEmpty(); }
 
     TrbTextLink& link_;
-    TrbTextADSLink* ads_ = nullptr;
+    TAdsTable* table_ = nullptr; // the link's table, when it has one
     TrbWordDelims delims_;
     QStringList names_;
     QString tag_;
@@ -485,9 +457,9 @@ void TrbSearch::Search() {
             kept = *previous;
         }
         if (mode_ == smNarrow)
-            AndInto(result_, kept);
+            result_.And(kept);
         else
-            OrInto(result_, kept);
+            result_.Or(kept);
     }
     cancelled_ = cancelRequested_;
     hasResult_ = true;
@@ -563,7 +535,7 @@ bool TrbSearch::EvaluateWords(const QByteArray& text, TSearchLogic logic, TrbBit
         return used;
     }
     if (logic == slNot)
-        AndInto(result, ExistingRecords());
+        result.And(ExistingRecords());
     const bool hasSub = !textLink_->SubFieldNames().isEmpty();
     const bool lazy = logic == slPhrase && (options_ & soLazyPhrase);
     if ((hasSub || logic == slPhrase || logic == slNear) && !lazy)
@@ -605,7 +577,7 @@ void TrbSearch::RunWordList(const QByteArray& text, TSearchLogic logic, TrbBitSe
             ExactWord(word, number, logic, result, local);
     }
     if (logic == slNot)
-        Invert(result);
+        result.Invert();
     else if (!used)
         result.ClearAll();
 }
@@ -674,9 +646,9 @@ void TrbSearch::ExactWord(const QByteArray& word, int number, TSearchLogic logic
     }
     EnterSearchWord(word, number, set->Count(), local);
     if (AndLike(logic))
-        AndInto(result, *set);
+        result.And(*set);
     else
-        OrInto(result, *set);
+        result.Or(*set);
 }
 
 void TrbSearch::WildWord(const QByteArray& word, int number, TSearchLogic logic, TrbBitSet& result,
@@ -737,7 +709,7 @@ void TrbSearch::WildWord(const QByteArray& word, int number, TSearchLogic logic,
                 set = std::make_shared<TrbBitSet>(ReadRowsOfCurrentWord());
                 wordSets_.insert(rowWord, set);
             }
-            OrInto(target, *set);
+            target.Or(*set);
             EnterSearchWord(rowWord, number, set->Count(), local);
             any = true;
         } else {
@@ -750,7 +722,7 @@ void TrbSearch::WildWord(const QByteArray& word, int number, TSearchLogic logic,
     if (!any && !notFound_.contains(word))
         notFound_.append(word);
     if (AndLike(logic))
-        AndInto(result, patternSet);
+        result.And(patternSet);
 }
 
 void TrbSearch::LikeWord(const QByteArray& word, int number, TrbBitSet& result,
@@ -777,13 +749,13 @@ void TrbSearch::LikeWord(const QByteArray& word, int number, TrbBitSet& result,
     TrbBitSet likeSet(rangeBits_);
     for (const QByteArray& rowWord : words) {
         if (const TrbBitSet* set = WordSet(rowWord)) {
-            OrInto(likeSet, *set);
+            likeSet.Or(*set);
             EnterSearchWord(rowWord, number, set->Count(), local);
         }
     }
     if (words.isEmpty() && !notFound_.contains(word))
         notFound_.append(word);
-    AndInto(result, likeSet);
+    result.And(likeSet);
 }
 
 const TrbBitSet& TrbSearch::ExistingRecords() {

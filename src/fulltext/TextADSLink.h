@@ -25,6 +25,7 @@ public:
     explicit TrbTextADSLink(TAdsTable& table);
 
     TAdsTable& Table() const { return table_; }
+    TAdsTable* DataTable() const override { return &table_; }
 
     bool Active() const override;
     void BeginReads() override;

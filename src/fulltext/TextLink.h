@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class TAdsTable;
 class TrbWordParser;
 
 class TrbTextLink {
@@ -56,6 +57,10 @@ public:
     void ResetIndexes();
 
     // --- table ---------------------------------------------------------------
+    // The table of the program's table layer the link reads, nullptr for a
+    // link over anything else. The search reads such a table directly
+    // through its number tag, and matches are copied from it.
+    virtual TAdsTable* DataTable() const { return nullptr; }
     virtual bool Active() const = 0;
     // Drops field names the table does not have.
     virtual void PruneFieldNames() = 0;

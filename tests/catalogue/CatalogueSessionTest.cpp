@@ -240,8 +240,8 @@ TEST_F(CatalogueSessionTest, CopyAndPasteAcrossKinds) {
     EXPECT_EQ(Table().RecordCount(), 2);
 }
 
-// The full-text index as the record rules see it: every call recorded; the
-// first ApplyRecord may fail with the engine's buffer error.
+// The full-text index as the record rules see it: every call recorded; an
+// ApplyRecord may be made to fail (the index's own retry lies inside it).
 class TRecordingIndexer : public TCatalogueIndexer {
 public:
     QStringList calls;
@@ -265,9 +265,8 @@ public:
 TEST_F(CatalogueSessionTest, RecordRulesTellTheIndexWhatChanged) {
     TRecordingIndexer indexer;
     session->SetIndexer(&indexer);
-    indexer.failuresLeft = 1;
     Add(TDvdKind::Film, {{"Title", QStringLiteral("a")}});
-    EXPECT_EQ(indexer.calls, (QStringList{"PrepareInsert", "ApplyRecord", "Reset", "ApplyRecord"}));
+    EXPECT_EQ(indexer.calls, (QStringList{"PrepareInsert", "ApplyRecord"}));
 
     indexer.calls.clear();
     Table().Edit();
@@ -289,11 +288,14 @@ TEST_F(CatalogueSessionTest, RecordRulesTellTheIndexWhatChanged) {
     session->Paste();
     EXPECT_EQ(indexer.calls, (QStringList{"PrepareInsert", "ApplyRecord", "CaptureOldText", "ApplyRecord"}));
 
-    // A second failure reaches the user as what it is: the record is
-    // stored, only its words are missing; the post itself succeeds.
-    indexer.failuresLeft = 2;
+    // A failure of the index reaches the user as what it is: the record is
+    // stored, only its words are missing; the post itself succeeds. The
+    // session does not retry: that is the index's own business.
+    indexer.failuresLeft = 1;
+    indexer.calls.clear();
     ui.calls.clear();
     Add(TDvdKind::Film, {{"Title", QStringLiteral("d")}});
+    EXPECT_EQ(indexer.calls, (QStringList{"PrepareInsert", "ApplyRecord"}));
     EXPECT_EQ(Current("Title"), QStringLiteral("d"));
     EXPECT_EQ(Table().State(), TAdsTable::TState::Browse);
     EXPECT_TRUE(ui.calls.contains(QStringLiteral("error: Der Datensatz wurde gespeichert, aber der Volltext-Index "

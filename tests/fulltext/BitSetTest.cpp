@@ -124,4 +124,77 @@ TEST(BitSet, CopyFromPlacesASegmentAtAByteBoundary) {
     EXPECT_EQ(CodeOf([&] { full.CopyFrom(segment, 4); }), 30480);
 }
 
+// And / Or / Invert over sets of equal and unequal size: the left set keeps
+// its size, bits the right set lacks count as clear, and its bits beyond the
+// left set are dropped (also inside the left set's last byte).
+TEST(BitSet, SetOperationsKeepTheLeftSize) {
+    const auto make = [](int size, std::vector<int> bits) {
+        TrbBitSet set(size);
+        for (int bit : bits)
+            set.Set(bit);
+        return set;
+    };
+    const auto bitsOf = [](const TrbBitSet& set) {
+        std::vector<int> bits;
+        for (int bit = set.First(); bit >= 0; bit = set.Next(bit + 1))
+            bits.push_back(bit);
+        return bits;
+    };
+    enum TOp { And, Or };
+    struct TCase {
+        const char* name;
+        TOp op;
+        int leftSize;
+        std::vector<int> left;
+        int rightSize;
+        std::vector<int> right;
+        std::vector<int> expected;
+    };
+    const std::vector<TCase> cases = {
+        {"AndEqual", And, 20, {1, 5, 19}, 20, {5, 19, 7}, {5, 19}},
+        {"OrEqual", Or, 20, {1, 5}, 20, {5, 19}, {1, 5, 19}},
+        {"AndShorterRightClearsTheTail", And, 30, {2, 9, 17, 29}, 10, {2, 9}, {2, 9}},
+        {"AndShorterRightInsideOneByte", And, 8, {1, 4, 6}, 5, {1, 4}, {1, 4}},
+        {"OrShorterRightKeepsTheTail", Or, 30, {17, 29}, 10, {0, 9}, {0, 9, 17, 29}},
+        {"AndLongerRightDropsItsTail", And, 10, {3, 9}, 30, {3, 9, 20, 29}, {3, 9}},
+        {"OrLongerRightDropsItsTail", Or, 10, {3}, 30, {9, 10, 20, 29}, {3, 9}},
+        {"OrLongerRightInsideTheLastByte", Or, 13, {0}, 16, {12, 13, 15}, {0, 12}},
+        {"AndEmptyRight", And, 12, {0, 11}, 0, {}, {}},
+        {"OrEmptyRight", Or, 12, {0, 11}, 0, {}, {0, 11}},
+        {"OrIntoEmptyLeft", Or, 0, {}, 12, {0, 11}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrbBitSet left = make(c.leftSize, c.left);
+        const TrbBitSet right = make(c.rightSize, c.right);
+        if (c.op == And)
+            left.And(right);
+        else
+            left.Or(right);
+        EXPECT_EQ(left.Size(), c.leftSize);
+        EXPECT_EQ(bitsOf(left), c.expected);
+        // Padding stays clear: the set equals one built from its bits.
+        EXPECT_TRUE(left == make(c.leftSize, c.expected));
+    }
+}
+
+TEST(BitSet, InvertFlipsEveryBitBelowSizeOnly) {
+    for (int size : {0, 1, 8, 13, 1008}) {
+        SCOPED_TRACE(size);
+        TrbBitSet bits(size);
+        if (size > 0)
+            bits.Set(size - 1);
+        bits.Invert();
+        EXPECT_EQ(bits.Count(), size > 0 ? size - 1 : 0);
+        if (size > 1) {
+            EXPECT_EQ(bits.Last(), size - 2);
+        }
+        if (size % 8 != 0) {
+            EXPECT_EQ(bits.Bytes()[bits.ByteCount() - 1] >> (size % 8), 0);
+        }
+        bits.Invert();
+        EXPECT_EQ(bits.Count(), size > 0 ? 1 : 0);
+    }
+}
+
 } // namespace

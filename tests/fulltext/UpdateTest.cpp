@@ -26,8 +26,8 @@ int CodeOf(const std::function<void()>& action) {
 
 // The catalogue's record rules as far as the index is concerned: the
 // catalogue table's events drive the indexer the way the program's record
-// rules do (build when the words table is missing, one reset and retry on
-// 30470).
+// rules do (build when the words table is missing, then apply the record;
+// the reset and retry on 30470 is the indexer's own).
 class UpdateTest : public ::testing::Test {
 protected:
     UpdateTest() { Wire(); }
@@ -40,14 +40,7 @@ protected:
                 indexer->BuildIndex(segmentSize);
             if (!indexer->IsOpen())
                 return;
-            try {
-                indexer->ApplyRecord();
-            } catch (const EMovarixError& e) {
-                if (e.Code() != EQuelvan::DecompressBufferTooSmall)
-                    throw;
-                indexer->Reset();
-                indexer->ApplyRecord();
-            }
+            indexer->ApplyRecord();
         };
         fx.catalogue.AfterDelete = [this](TAdsTable&) {
             if (indexer->IsOpen())
@@ -142,6 +135,29 @@ TEST_F(UpdateTest, AnEditThatSwapsAlienForPredatorTouchesOnlyThoseRows) {
     fx.ui.calls.clear();
     EditRecord(first, QStringLiteral("Title"), QStringLiteral("predator, NOSTROMO!"));
     EXPECT_EQ(fx.Beeps(), 0);
+}
+
+// A cached row that does not fit the engine's working set (30470 on the
+// next change of its word) is the indexer's own to recover from: it resets
+// once, which empties the cache, and applies the record again from the
+// stored rows. The post succeeds and the index is complete.
+TEST_F(UpdateTest, TheIndexerResetsAndRetriesOnceOnTheBufferError) {
+    const int alien = fx.AddRecord({{QStringLiteral("Title"), QStringLiteral("Alien")}});
+    TrbCache& cache = indexer->Cache();
+    ASSERT_GT(cache.WorkingBits(), 0);
+    TrbBitSet tooLarge(cache.WorkingBits() + 64);
+    tooLarge.Set(tooLarge.Size() - 1);
+    TrbCache::TRecord* record = cache.LookUpForChange("ALIEN", TrbCache::NoSeenMark, true).record;
+    ASSERT_NE(record, nullptr);
+    record->compressed = true;
+    record->unwritten = false;
+    record->bits = TrbBitSet();
+    record->stored = TrbBitRecord::Compress(tooLarge);
+
+    fx.ui.calls.clear();
+    const int second = fx.AddRecord({{QStringLiteral("Title"), QStringLiteral("Alien")}});
+    EXPECT_EQ(fx.StoredIndex(), (TWordRecords{{"ALIEN", {alien, second}}}));
+    EXPECT_EQ(fx.Beeps(), 1);
 }
 
 struct TUpdateCase {
