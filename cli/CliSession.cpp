@@ -37,6 +37,21 @@ TCliSession::~TCliSession() {
     }
 }
 
+void TCliSession::ShowView(TDvdKind kind, const QString& order, const QString& filter) {
+    session->SelectKind(kind);
+    if (order == QLatin1String("title"))
+        session->TitleClick(QStringLiteral("Title"));
+    if (!filter.isEmpty()) {
+        Table().SetFilter(filter);
+        Table().SetFiltered(true);
+    }
+}
+
+void CheckOrder(const QString& order) {
+    if (!order.isEmpty() && order != QLatin1String("dvdno") && order != QLatin1String("title"))
+        throw EUsage(QStringLiteral("--order must be dvdno or title"));
+}
+
 void LocateRecord(TAdsTable& table, const QString& ftsNo) {
     bool ok = false;
     const int number = ftsNo.toInt(&ok);

@@ -32,6 +32,10 @@ struct TCliSession {
 
     TAdsTable& Table() { return session->TableDVD(); }
 
+    // The view of list and print: the kind, its order ("dvdno", "title" or
+    // empty for the kind's own) and a filter expression (empty: none).
+    void ShowView(TDvdKind kind, const QString& order, const QString& filter);
+
     TZebINI settings;
     TCliStatus status;
     std::unique_ptr<TApplicationCore> core; // the same start and close as the window's
@@ -50,6 +54,9 @@ void LocateRecord(TAdsTable& table, const QString& ftsNo);
 
 // The rows of the words table that hold words (the properties row is not one).
 int WordRowCount(TFullTextIndexer& indexer);
+
+// An --order value: a usage error unless empty, "dvdno" or "title".
+void CheckOrder(const QString& order);
 
 // "film", "music" or "data" of a --kind option; a usage error otherwise.
 TDvdKind KindFromArgument(const QString& name);

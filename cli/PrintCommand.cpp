@@ -20,8 +20,7 @@ int CmdPrint(TCliContext& context) {
     const QString out = args.Require(QStringLiteral("--out"));
     if (!args.Rest().isEmpty())
         throw EUsage(QStringLiteral("unexpected ") + args.Rest().join(QLatin1Char(' ')));
-    if (!order.isEmpty() && order != QLatin1String("dvdno") && order != QLatin1String("title"))
-        throw EUsage(QStringLiteral("--order must be dvdno or title"));
+    CheckOrder(order);
 
     TCliSession cli(context, false);
     if (templateFile.isEmpty())
@@ -31,13 +30,7 @@ int CmdPrint(TCliContext& context) {
             kind);
     const TReportLayout layout = TReportTemplate::Load(templateFile);
     TAdsTable& table = cli.Table();
-    cli.session->SelectKind(kind);
-    if (order == QLatin1String("title"))
-        cli.session->TitleClick(QStringLiteral("Title"));
-    if (!filter.isEmpty()) {
-        table.SetFilter(filter);
-        table.SetFiltered(true);
-    }
+    cli.ShowView(kind, order, filter);
     TTableReportData data(table);
     PrintLine(QString::number(TReportRenderer::WritePdf(layout, data, out)));
     return 0;

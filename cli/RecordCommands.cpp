@@ -116,20 +116,13 @@ int CmdList(TCliContext& context) {
     const QString filter = args.Take(QStringLiteral("--filter"));
     if (!args.Rest().isEmpty())
         throw EUsage(QStringLiteral("unexpected ") + args.Rest().join(QLatin1Char(' ')));
-    if (!order.isEmpty() && order != QLatin1String("dvdno") && order != QLatin1String("title"))
-        throw EUsage(QStringLiteral("--order must be dvdno or title"));
+    CheckOrder(order);
     if (fields.isEmpty())
         fields = QStringLiteral("FTSNo,DVDNo,Title");
 
     TCliSession cli(context, true);
     TAdsTable& table = cli.Table();
-    cli.session->SelectKind(kind);
-    if (order == QLatin1String("title"))
-        cli.session->TitleClick(QStringLiteral("Title"));
-    if (!filter.isEmpty()) {
-        table.SetFilter(filter);
-        table.SetFiltered(true);
-    }
+    cli.ShowView(kind, order, filter);
     std::vector<TField*> columns;
     for (const QString& name : fields.split(QLatin1Char(',')))
         columns.push_back(&table.FieldByName(name.trimmed()));

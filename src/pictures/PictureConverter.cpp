@@ -13,13 +13,6 @@ namespace {
 
 const QString kPicture = QString::fromLatin1(TPictureStore::kField);
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EMovarixError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    return file.readAll();
-}
-
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
@@ -63,7 +56,7 @@ TPictureConverter::TResult TPictureConverter::Run(bool wantBmp, const TProgress&
                 progress(result.visited, result.converted, count);
             if (store.HasPicture()) {
                 table_.SaveBlobToFile(kPicture, store.TempJpeg());
-                const QByteArray bytes = ReadFile(store.TempJpeg());
+                const QByteArray bytes = TPictureStore::ReadFileBytes(store.TempJpeg());
                 QImage jpeg;
                 try {
                     jpeg = TJpegCodec::Decode(bytes);

@@ -14,14 +14,14 @@ namespace {
 
 const QString kPicture = QString::fromLatin1(TPictureStore::kField);
 
-QByteArray ReadFile(const QString& path) {
+} // namespace
+
+QByteArray TPictureStore::ReadFileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EMovarixError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
     return file.readAll();
 }
-
-} // namespace
 
 TPictureStore::TPictureStore(TAdsTable& table, const QString& programFolder)
     : table_(table), programFolder_(programFolder) {}
@@ -76,7 +76,7 @@ void TPictureStore::Clear() {
 
 bool TPictureStore::LoadInto(TPicture& picture) const {
     table_.SaveBlobToFile(kPicture, TempJpeg());
-    const QByteArray bytes = ReadFile(TempJpeg());
+    const QByteArray bytes = ReadFileBytes(TempJpeg());
     try {
         picture.LoadJpeg(bytes);
         picture.Image(); // the reader accepts only what it can decode

@@ -63,6 +63,8 @@ public:
     // What "PicturePath" becomes after a file was read in: its folder,
     // without a trailing separator (a file in the root keeps the root).
     static QString PicturePathOf(const QString& file);
+    // The bytes of a file; throws EMovarixError naming the file and the reason.
+    static QByteArray ReadFileBytes(const QString& path);
 
 private:
     TAdsTable& table_;
