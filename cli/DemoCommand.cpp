@@ -4,6 +4,7 @@
 
 #include "CliCommand.h"
 #include "CliSession.h"
+#include "platform/MainSettings.h"
 
 
 #include <QDate>
@@ -119,7 +120,7 @@ int CmdDemo(TCliContext& context) {
     if (!context.args.isEmpty())
         throw EUsage(QStringLiteral("demo takes no arguments"));
     TCliSession cli(context, true, TCliSession::TCreate::WhenMissing);
-    cli.settings.INIWriteBool(QStringLiteral("Main"), QStringLiteral("DVDNrInc"), true);
+    TMainSettings(cli.settings).SetAutomaticDiscNumbers(true);
     TCatalogueSession& session = *cli.session;
     TAdsTable& table = cli.Table();
     if (table.TotalRecordCount() > 0)

@@ -5,6 +5,7 @@
 #include "CliArgs.h"
 #include "CliCommand.h"
 #include "CliSession.h"
+#include "platform/MainSettings.h"
 
 #include "pictures/GIFImage.h"
 #include "pictures/GifException.h"
@@ -122,7 +123,7 @@ int Convert(TCliContext& context, TCliArgs& args) {
     TCliSession cli(context, true);
     const bool wantBmp = to == QLatin1String("bmp");
     // The conversion follows the picture format setting, as in the window.
-    cli.settings.INIWriteBool(QStringLiteral("Main"), QStringLiteral("BMP"), wantBmp);
+    TMainSettings(cli.settings).SetPicturesAsBmp(wantBmp);
     TPictureConverter converter(cli.Table(), context.folders.ProgramFolder());
     const TPictureConverter::TResult result = converter.Run(wantBmp, [](int visited, int converted, int count) {
         PrintError(QStringLiteral("%1/%2\t%3").arg(visited).arg(count).arg(converted));

@@ -5,6 +5,7 @@
 #include "CliArgs.h"
 #include "CliCommand.h"
 #include "CliSession.h"
+#include "platform/MainSettings.h"
 
 #include "printing/ReportRenderer.h"
 #include "printing/ReportTemplate.h"
@@ -26,7 +27,7 @@ int CmdPrint(TCliContext& context) {
     if (templateFile.isEmpty())
         templateFile = TReportTemplates::Prepare(
             context.folders.ProgramFolder(),
-            cli.settings.INIReadString(QStringLiteral("Main"), QStringLiteral("Language"), QStringLiteral("German")),
+            TMainSettings(cli.settings).Language(),
             kind);
     const TReportLayout layout = TReportTemplate::Load(templateFile);
     TAdsTable& table = cli.Table();

@@ -2,12 +2,11 @@
 
 #include "catalogue/CatalogueSession.h"
 #include "fulltext/FullTextIndexer.h"
-#include "platform/ZebINI.h"
 #include "store/AdsTable.h"
 
 TApplicationCore::TApplicationCore(const QString& programFolder, TZebINI& settings, TUserInterface& ui,
                                    TCatalogueStatus* status)
-    : settings_(settings), ui_(ui), programFolder_(programFolder),
+    : main_(settings), ui_(ui), programFolder_(programFolder),
       session_(std::make_unique<TCatalogueSession>(programFolder, settings, ui, status)) {}
 
 TApplicationCore::~TApplicationCore() {
@@ -39,7 +38,7 @@ bool TApplicationCore::Start(const std::function<void(TFullTextIndexer&)>& befor
 }
 
 void TApplicationCore::SaveRunValues() {
-    settings_.INIWriteInteger(QStringLiteral("Main"), QStringLiteral("InternFilterNummer"), session_->FilterCounter());
+    main_.SetFilterCounter(session_->FilterCounter());
     // Never older than what another program wrote meanwhile.
     session_->StoreLastDiscNumber();
 }

@@ -15,6 +15,8 @@
 // a newer one), the catalogue table closes, the indexer writes and empties
 // its cache and closes the words table.
 
+#include "platform/MainSettings.h"
+
 #include <QString>
 
 #include <functional>
@@ -56,7 +58,7 @@ public:
     void Close();
 
 private:
-    TZebINI& settings_;
+    TMainSettings main_;
     TUserInterface& ui_;
     QString programFolder_;
     // The indexer is declared after the session: it refers to the session's

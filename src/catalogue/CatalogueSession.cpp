@@ -19,17 +19,16 @@
 
 namespace {
 
-const QString kMain = QStringLiteral("Main");
 constexpr int kSegmentSize = 1000;
 
 } // namespace
 
 TCatalogueSession::TCatalogueSession(const QString& programFolder, TZebINI& settings, TUserInterface& ui,
                                      TCatalogueStatus* status, TCatalogueIndexer* indexer)
-    : programFolder_(programFolder), settings_(settings), ui_(ui), status_(status), indexer_(indexer),
+    : programFolder_(programFolder), main_(settings), ui_(ui), status_(status), indexer_(indexer),
       clock_([] { return QDateTime::currentDateTime(); }) {
-    lastDiscNumber_ = settings_.INIReadInteger(kMain, QStringLiteral("LastDVDNo"), 1);
-    filterCounter_ = settings_.INIReadInteger(kMain, QStringLiteral("InternFilterNummer"), 0);
+    lastDiscNumber_ = main_.LastDiscNumber();
+    filterCounter_ = main_.FilterCounter();
     table_.BeforeInsert = [this](TAdsTable&) { TableDVDBeforeInsert(); };
     table_.AfterInsert = [this](TAdsTable&) { TableDVDAfterInsert(); };
     table_.BeforeEdit = [this](TAdsTable&) { TableDVDBeforeEdit(); };
@@ -118,12 +117,12 @@ int TCatalogueSession::FirstFreeDiscNumber() const {
 }
 
 int TCatalogueSession::NextDiscNumber() const {
-    const qint64 next = qint64(settings_.INIReadInteger(kMain, QStringLiteral("LastDVDNo"), 1)) + 1;
+    const qint64 next = qint64(main_.LastDiscNumber()) + 1;
     if (next <= std::numeric_limits<int>::max())
         return int(next);
     // The next automatic number would not fit: when it is written into the
     // record the user must choose one; otherwise the count stays at the top.
-    if (settings_.INIReadBool(kMain, QStringLiteral("DVDNrInc"), false))
+    if (main_.AutomaticDiscNumbers())
         throw EMovarixError(Tr("Die letzte automatische DVD-Nummer 2147483647 ist erreicht; bitte geben Sie die "
                                "DVD-Nummer selbst ein."));
     return std::numeric_limits<int>::max();
@@ -131,7 +130,7 @@ int TCatalogueSession::NextDiscNumber() const {
 
 void TCatalogueSession::ChooseDiscNumber() {
     numberBeforeInsert_ = lastDiscNumber_;
-    if (settings_.INIReadBool(kMain, QStringLiteral("LueckenNutzen"), false)) {
+    if (main_.ReuseDiscNumberGaps()) {
         // Gap reuse: the first number from 0 on that no record of the kind
         // carries; the kind's disc-number tag becomes the view's order.
         table_.DisableControls();
@@ -183,7 +182,7 @@ void TCatalogueSession::TableDVDAfterInsert() {
     for (const char* name : {"Anamorph", "THX"})
         if (TField* field = table_.FindField(QLatin1String(name)))
             field->SetAsBoolean(false);
-    if (settings_.INIReadBool(kMain, QStringLiteral("DVDNrInc"), false))
+    if (main_.AutomaticDiscNumbers())
         table_.FieldByName(QStringLiteral("DVDNo")).SetAsString(QString::number(lastDiscNumber_));
     table_.FieldByName(QStringLiteral("RefNr_DVD")).SetAsString(lastReference_);
     ShowRecordCount();
@@ -220,12 +219,12 @@ void TCatalogueSession::TableDVDPostLocked() {
     if (table_.State() != TAdsTable::TState::Insert || pastePending_)
         return;
     TField& discNo = table_.FieldByName(QStringLiteral("DVDNo"));
-    const bool gapReuse = settings_.INIReadBool(kMain, QStringLiteral("LueckenNutzen"), false);
+    const bool gapReuse = main_.ReuseDiscNumberGaps();
     // The number proposed at insert is chosen again from what is stored now,
     // unless the user typed another one.
     if (!proposedDiscNumber_.isEmpty()) {
         lastDiscNumber_ = gapReuse ? FirstFreeDiscNumber() : NextDiscNumber();
-        if (settings_.INIReadBool(kMain, QStringLiteral("DVDNrInc"), false) && discNo.AsString() == proposedDiscNumber_)
+        if (main_.AutomaticDiscNumbers() && discNo.AsString() == proposedDiscNumber_)
             discNo.SetAsString(QString::number(lastDiscNumber_));
     }
     bool whole = false;
@@ -234,9 +233,9 @@ void TCatalogueSession::TableDVDPostLocked() {
         lastDiscNumber_ = number;
     // Automatic numbers count on the stored last number: when it cannot be
     // written, the next record would get this number again.
-    if (!settings_.INIWriteInteger(kMain, QStringLiteral("LastDVDNo"), lastDiscNumber_) && !gapReuse &&
-        settings_.INIReadBool(kMain, QStringLiteral("DVDNrInc"), false))
-        throw EMovarixError(Tr("Die Einstellungsdatei kann nicht geschrieben werden: ") + settings_.FullPath());
+    if (!main_.SetLastDiscNumber(lastDiscNumber_) && !gapReuse &&
+        main_.AutomaticDiscNumbers())
+        throw EMovarixError(Tr("Die Einstellungsdatei kann nicht geschrieben werden: ") + main_.File().FullPath());
     proposedDiscNumber_.clear();
     MakeReferenceUnique();
 }
@@ -263,10 +262,8 @@ void TCatalogueSession::StoreLastDiscNumber() {
     if (locked)
         table_.BeginTransaction();
     try {
-        const bool absent = settings_.INIReadString(kMain, QStringLiteral("LastDVDNo"), QStringLiteral("-")) ==
-                            QLatin1String("-");
-        if (absent || lastDiscNumber_ > settings_.INIReadInteger(kMain, QStringLiteral("LastDVDNo"), 1))
-            settings_.INIWriteInteger(kMain, QStringLiteral("LastDVDNo"), lastDiscNumber_);
+        if (!main_.HasLastDiscNumber() || lastDiscNumber_ > main_.LastDiscNumber())
+            main_.SetLastDiscNumber(lastDiscNumber_);
     } catch (...) {
         if (locked)
             table_.Rollback();

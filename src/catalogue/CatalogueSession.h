@@ -7,6 +7,7 @@
 // ends of this one object.
 
 #include "catalogue/DvdKind.h"
+#include "platform/MainSettings.h"
 #include "store/AdsTable.h"
 
 #include <QDateTime>
@@ -127,7 +128,7 @@ private:
     void MakeReferenceUnique();
 
     QString programFolder_;
-    TZebINI& settings_;
+    TMainSettings main_;
     TUserInterface& ui_;
     TCatalogueStatus* status_;
     TCatalogueIndexer* indexer_;

@@ -67,7 +67,6 @@
 
 namespace {
 
-const QString kMain = QStringLiteral("Main");
 constexpr TDvdKind kKinds[] = {TDvdKind::Film, TDvdKind::Music, TDvdKind::Data};
 
 } // namespace
@@ -91,7 +90,7 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     zebIni_.OnWriteINI = [this](TZebINI&) { ZebINI_ProgWriteINI(); };
     // Dates, numbers and Qt's own texts follow the program's language; the
     // pages are built with it.
-    TProgramLanguage::Apply(zebIni_.INIReadString(kMain, QStringLiteral("Language"), QStringLiteral("German")));
+    TProgramLanguage::Apply(main_.Language());
     setLocale(QLocale()); // the window was made before; its widgets inherit this
     setWindowIcon(TAppIcon::Icon());
 
@@ -102,13 +101,13 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     // refuses the post; the record stays in edit.
     session_->SetPostCheck([this] { return pages_[size_t(session_->CurrentKind())]->PendingError(); });
     TPictureCommands::TSettings pictureSettings;
-    pictureSettings.bmp = [this] { return zebIni_.INIReadBool(kMain, QStringLiteral("BMP"), true); };
+    pictureSettings.bmp = [this] { return main_.PicturesAsBmp(); };
     pictureSettings.loadDirectly = [this] { return loadPicturesDirectly_; };
     pictureSettings.picturePath = [this] {
-        return zebIni_.INIReadString(kMain, QStringLiteral("PicturePath"), folders_.ProgramFolder());
+        return main_.PicturePath(folders_.ProgramFolder());
     };
     pictureSettings.setPicturePath = [this](const QString& path) {
-        zebIni_.INIWriteString(kMain, QStringLiteral("PicturePath"), path);
+        main_.SetPicturePath(path);
     };
     pictures_ = new TPictureCommands(this, session_->TableDVD(), ui_, folders_.ProgramFolder(), pictureSettings);
     pictures_->SetRestart([this] { RestartProgram(); });
@@ -412,22 +411,21 @@ void TFormMain::MakeVisibleClick() {
 // ---------------------------------------------------------------- settings
 
 void TFormMain::INIWerteLesen() {
-    notesAsRichText_ = zebIni_.INIReadBool(kMain, QStringLiteral("RTFinMemofelder"), true);
-    loadPicturesDirectly_ = zebIni_.INIReadBool(kMain, QStringLiteral("BildDirektLaden"), false);
+    notesAsRichText_ = main_.NotesAsRichText();
+    loadPicturesDirectly_ = main_.LoadPicturesDirectly();
     // Hints: on or off for the whole program, the pause before a tip and
     // how long it stays (the seconds key is absent until the options set it;
     // the time then stays as it is).
-    hintTiming_->SetActive(zebIni_.INIReadBool(kMain, QStringLiteral("Maushilfe"), true));
-    hintTiming_->SetHintPause(zebIni_.INIReadInteger(kMain, QStringLiteral("HintPause"), hintTiming_->HintPause()));
-    const int hideSeconds = zebIni_.INIReadInteger(kMain, QStringLiteral("HintHidePauseSek"), -1);
+    hintTiming_->SetActive(main_.MouseHelp());
+    hintTiming_->SetHintPause(main_.HintPause(hintTiming_->HintPause()));
+    const int hideSeconds = main_.HintHidePauseSeconds(-1);
     if (hideSeconds >= 0)
         hintTiming_->SetHintHidePause(std::min(hideSeconds, std::numeric_limits<int>::max() / 1000) * 1000);
-    session_->SetFilterCounter(zebIni_.INIReadInteger(kMain, QStringLiteral("InternFilterNummer"), 0));
-    session_->SetLastDiscNumber(zebIni_.INIReadInteger(kMain, QStringLiteral("LastDVDNo"), 1));
+    session_->SetFilterCounter(main_.FilterCounter());
+    session_->SetLastDiscNumber(main_.LastDiscNumber());
     userCaptions_.clear();
-    for (int i = 1; i <= 5; ++i)
-        userCaptions_ << zebIni_.INIReadString(kMain, QStringLiteral("BezeichnerBenutzerdefiniertesFeld%1").arg(i),
-                                               QStringLiteral("BenutzerdefiniertFeld1"));
+    for (int i = 1; i <= TMainSettings::UserFieldCount; ++i)
+        userCaptions_ << main_.UserFieldCaption(i, QStringLiteral("BenutzerdefiniertFeld1"));
     for (TRecordPage* page : pages_)
         page->SetUserCaptions(userCaptions_);
     for (TNotesEdit* notes : notes_)
@@ -437,11 +435,11 @@ void TFormMain::INIWerteLesen() {
 }
 
 void TFormMain::ZebINI_ProgWriteINI() {
-    zebIni_.INIWriteString(kMain, QStringLiteral("Programmpfad"), folders_.ProgramFolder());
-    zebIni_.INIWriteBool(kMain, QStringLiteral("ErstStart"), false);
-    zebIni_.INIWriteBool(kMain, QStringLiteral("Maushilfe"), hintTiming_->Active());
-    zebIni_.INIWriteInteger(kMain, QStringLiteral("HintPause"), hintTiming_->HintPause());
-    zebIni_.INIWriteInteger(kMain, QStringLiteral("HintHidePause"), hintTiming_->HintHidePause());
+    main_.SetProgramPath(folders_.ProgramFolder());
+    main_.SetFirstStart(false);
+    main_.SetMouseHelp(hintTiming_->Active());
+    main_.SetHintPause(hintTiming_->HintPause());
+    main_.SetHintHidePause(hintTiming_->HintHidePause());
 }
 
 // ---------------------------------------------------------------- start and close
@@ -472,7 +470,7 @@ bool TFormMain::FormShow() {
                      {"ENGLISH", "movarix_eng.html"},
                      {"FRANCE", "movarix_fra.html"},
                      {"NEDERLANDS", "movarix_nld.html"}};
-    const QString language = zebIni_.INIReadString(kMain, QStringLiteral("Language"), QStringLiteral("German")).toUpper();
+    const QString language = main_.Language().toUpper();
     for (size_t i = 0; i < languageActions_.size(); ++i) {
         const bool chosen = language == QLatin1String(languages[i].setting);
         languageActions_[i]->setChecked(chosen);
@@ -505,7 +503,7 @@ bool TFormMain::FormShow() {
     for (TDvdKind kind : kKinds)
         grids_[size_t(kind)]->ApplyColumnList(TColumnList::ForKind(kind, folders_.ProgramFolder()));
     // The very first start opens the help; later ones show a tip.
-    const bool firstStart = zebIni_.INIReadBool(kMain, QStringLiteral("ErstStart"), true);
+    const bool firstStart = main_.FirstStart();
     if (firstStart)
         Help1Click();
     valueLists_.LoadAtStart(folders_.ProgramFolder());
@@ -693,7 +691,7 @@ void TFormMain::Reset1Click() {
 void TFormMain::PrintListClick() {
     Guarded([this] {
         reports_->PrintList(folders_.ProgramFolder(),
-                            zebIni_.INIReadString(kMain, QStringLiteral("Language"), QStringLiteral("German")),
+                            main_.Language(),
                             session_->CurrentKind(), session_->TableDVD());
     });
 }
@@ -705,7 +703,7 @@ void TFormMain::Reporterstellenndern1Click() {
         for (int i = 0; table.Active() && i < table.FieldCount(); ++i)
             fields << table.Fields(i).FieldName();
         reports_->DesignReport(folders_.ProgramFolder(),
-                               zebIni_.INIReadString(kMain, QStringLiteral("Language"), QStringLiteral("German")),
+                               main_.Language(),
                                session_->CurrentKind(), fields);
     });
 }

@@ -5,6 +5,7 @@
 // runs the start sequence when it is first shown and the orderly close.
 
 #include "platform/FormPlacement.h"
+#include "platform/MainSettings.h"
 #include "platform/ZebINI.h"
 #include "catalogue/CatalogueStatus.h"
 #include "catalogue/DvdKind.h"
@@ -190,6 +191,7 @@ private:
     TUserInterface& ui_;
     TFolders folders_;
     TZebINI zebIni_;
+    TMainSettings main_{zebIni_};
     TValueLists valueLists_;
     std::unique_ptr<TApplicationCore> core_; // the session and the indexer, started and closed in order
     TCatalogueSession* session_ = nullptr;   // the core's

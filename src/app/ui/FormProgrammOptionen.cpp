@@ -20,12 +20,6 @@
 
 namespace {
 
-const QString kMain = QStringLiteral("Main");
-
-QString CaptionKey(int number) {
-    return QStringLiteral("BezeichnerBenutzerdefiniertesFeld%1").arg(number);
-}
-
 } // namespace
 
 int TFormProgrammOptionen::HintPauseMs(int seconds) {
@@ -114,28 +108,28 @@ TFormProgrammOptionen::TFormProgrammOptionen(TZebINI& mainSettings, THintTiming&
 }
 
 void TFormProgrammOptionen::ZebINISettingsReadINI() {
-    maushilfe_->setChecked(settings_.INIReadBool(kMain, QStringLiteral("Maushilfe"), true));
-    dvdNoInc_->setChecked(settings_.INIReadBool(kMain, QStringLiteral("DVDNrInc"), false));
-    lueckenNutzen_->setChecked(settings_.INIReadBool(kMain, QStringLiteral("LueckenNutzen"), false));
-    bildDirektLaden_->setChecked(settings_.INIReadBool(kMain, QStringLiteral("BildDirektLaden"), false));
-    rtf_->setChecked(settings_.INIReadBool(kMain, QStringLiteral("RTFinMemofelder"), true));
-    formatInForce_ = settings_.INIReadBool(kMain, QStringLiteral("BMP"), true);
+    maushilfe_->setChecked(options_.MouseHelp());
+    dvdNoInc_->setChecked(options_.AutomaticDiscNumbers());
+    lueckenNutzen_->setChecked(options_.ReuseDiscNumberGaps());
+    bildDirektLaden_->setChecked(options_.LoadPicturesDirectly());
+    rtf_->setChecked(options_.NotesAsRichText());
+    formatInForce_ = options_.PicturesAsBmp();
     (formatInForce_ ? bmp_ : jpg_)->setChecked(true);
 }
 
 void TFormProgrammOptionen::ZebINISettingsWriteINI() {
-    settings_.INIWriteBool(kMain, QStringLiteral("RTFinMemofelder"), rtf_->isChecked());
-    settings_.INIWriteBool(kMain, QStringLiteral("DVDNrInc"), dvdNoInc_->isChecked());
-    settings_.INIWriteBool(kMain, QStringLiteral("BildDirektLaden"), bildDirektLaden_->isChecked());
-    settings_.INIWriteBool(kMain, QStringLiteral("BMP"), bmp_->isChecked());
+    options_.SetNotesAsRichText(rtf_->isChecked());
+    options_.SetAutomaticDiscNumbers(dvdNoInc_->isChecked());
+    options_.SetLoadPicturesDirectly(bildDirektLaden_->isChecked());
+    options_.SetPicturesAsBmp(bmp_->isChecked());
 }
 
 void TFormProgrammOptionen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     for (int i = 1; i <= 5; ++i)
         captions_[size_t(i - 1)]->setText(
-            settings_.INIReadString(kMain, CaptionKey(i), QStringLiteral("Feld%1").arg(i)));
-    const int hide = settings_.INIReadInteger(kMain, QStringLiteral("HintHidePauseSek"), 20);
+            options_.UserFieldCaption(i, QStringLiteral("Feld%1").arg(i)));
+    const int hide = options_.HintHidePauseSeconds(20);
     hintHidePause_->setValue(hide);
     hints_.SetHintHidePause(std::min(hide, std::numeric_limits<int>::max() / 1000) * 1000);
     maushilfe_->setChecked(hints_.Active());
@@ -188,12 +182,12 @@ void TFormProgrammOptionen::FormClose() {
     closed_ = true;
     settings_.WriteINI();
     hints_.SetActive(maushilfe_->isChecked());
-    settings_.INIWriteBool(kMain, QStringLiteral("Maushilfe"), maushilfe_->isChecked());
-    settings_.INIWriteInteger(kMain, QStringLiteral("HintPause"), HintPauseMs(hintPause_->value()));
+    options_.SetMouseHelp(maushilfe_->isChecked());
+    options_.SetHintPause(HintPauseMs(hintPause_->value()));
     for (int i = 1; i <= 5; ++i)
-        settings_.INIWriteString(kMain, CaptionKey(i), captions_[size_t(i - 1)]->text());
-    settings_.INIWriteInteger(kMain, QStringLiteral("HintHidePauseSek"), hintHidePause_->value());
-    settings_.INIWriteBool(kMain, QStringLiteral("LueckenNutzen"), lueckenNutzen_->isChecked());
+        options_.SetUserFieldCaption(i, captions_[size_t(i - 1)]->text());
+    options_.SetHintHidePauseSeconds(hintHidePause_->value());
+    options_.SetReuseDiscNumberGaps(lueckenNutzen_->isChecked());
     // The settings are on disk before the main window reads them again.
     settings_.INIFlush();
 }

@@ -9,6 +9,7 @@
 // stored picture, after which the program ends.
 
 #include "platform/FormPlacement.h"
+#include "platform/MainSettings.h"
 #include "platform/ZebINI.h"
 
 #include <QDialog>
@@ -86,6 +87,7 @@ private:
     TUserInterface& ui_;
     TMainWindow mainWindow_;
     TZebINI settings_;
+    TMainSettings options_{settings_}; // section "Main" of the same file
     std::array<QLineEdit*, 5> captions_{};
     QCheckBox* maushilfe_ = nullptr;
     QSpinBox* hintPause_ = nullptr;
