@@ -190,7 +190,9 @@ TEST_F(FormImportTest, PreviewShowsTheFirstFiveLinesInTheChosenFields) {
 
 TEST_F(FormImportTest, EncodingIsShownAsDetectedAndTheChoiceRedecodesPreviewAndImport) {
     UseFields({QStringLiteral("Title"), QStringLiteral("Owner")});
-    EXPECT_FALSE(dialog->EncodingBox()->isEnabled()); // no file yet
+    EXPECT_FALSE(dialog->EncodingBox()->isEnabled()); // no file yet, no encoding claimed
+    EXPECT_EQ(dialog->EncodingBox()->currentIndex(), -1);
+    EXPECT_EQ(dialog->EncodingBox()->count(), 6);
     const QString windows1252 = WriteFile("Gr\xFC\xDF" "e \x80;\xC4rger\r\nZwei;b\r\n", QStringLiteral("ansi.txt"));
     const QString utf8 = WriteFile("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC;\xC3\x84rger\nZwei;b\n", QStringLiteral("utf8.txt"));
     const QString utf16 = WriteFile(QByteArray("\xFF\xFEG\0r\0\xFC\0\xDF\0e\0 \0\xAC\x20;\0\xC4\0r\0g\0e\0r\0"

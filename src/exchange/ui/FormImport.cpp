@@ -67,7 +67,8 @@ TFormImport::TFormImport(TCatalogueSession& session, TUserInterface& ui, std::fu
     encodingBox_->setObjectName(QStringLiteral("Encoding"));
     for (const TTextEncoding::TKind kind : TTextEncoding::All())
         encodingBox_->addItem(TTextEncoding::Name(kind), int(kind));
-    encodingBox_->setEnabled(false); // until a file is chosen
+    encodingBox_->setCurrentIndex(-1); // nothing to claim until a file is chosen
+    encodingBox_->setEnabled(false);
     detected_ = new QLabel(this);
     auto* encodingLabel = new QLabel(Tr("Zeichensatz:"), this);
     encodingLabel->setBuddy(encodingBox_);
