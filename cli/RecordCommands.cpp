@@ -162,7 +162,7 @@ int CmdImport(TCliContext& context) {
     if (const QString name = args.Take(QStringLiteral("--encoding")); !name.isNull()) {
         encoding = TTextEncoding::FromName(name);
         if (!encoding)
-            throw EUsage(QStringLiteral("unknown encoding %1; use one of %2")
+            throw EUsage(QStringLiteral("unknown encoding \"%1\"; use one of %2")
                              .arg(name, TTextEncoding::Names().join(QStringLiteral(", "))));
     }
     const QStringList rest = args.Rest();
