@@ -8,6 +8,7 @@
 #include "catalogue/CatalogueSession.h"
 #include "exchange/ImportPreview.h"
 #include "exchange/SemicolonImport.h"
+#include "platform/TextEncoding.h"
 #include "platform/Translate.h"
 #include "platform/UserInterface.h"
 
@@ -157,6 +158,13 @@ int CmdImport(TCliContext& context) {
     const TDvdKind kind = KindFromArgument(args.Require(QStringLiteral("--kind")));
     const QStringList fields = args.Require(QStringLiteral("--fields")).split(QLatin1Char(','));
     const bool dryRun = args.TakeFlag(QStringLiteral("--dry-run"));
+    std::optional<TTextEncoding::TKind> encoding;
+    if (const QString name = args.Take(QStringLiteral("--encoding")); !name.isNull()) {
+        encoding = TTextEncoding::FromName(name);
+        if (!encoding)
+            throw EUsage(QStringLiteral("unknown encoding \"%1\"; use one of %2")
+                             .arg(name, TTextEncoding::Names().join(QStringLiteral(", "))));
+    }
     const QStringList rest = args.Rest();
     if (rest.size() != 1)
         throw EUsage(QStringLiteral("import needs one file"));
@@ -167,11 +175,15 @@ int CmdImport(TCliContext& context) {
     if (dryRun) {
         // what the import dialog's preview shows: the first lines split into the fields
         const TImportPreview preview(cli.Table(), fields);
-        for (const QString& line : TImportPreview::AsText(preview.ImportFields(), preview.Read(rest.front())))
+        const TTextEncoding::TKind used = encoding ? *encoding : TSemicolonImport::DetectEncoding(rest.front());
+        PrintLine(QStringLiteral("encoding: %1 (%2)")
+                      .arg(TTextEncoding::Name(used), encoding ? QStringLiteral("given") : QStringLiteral("detected")));
+        for (const QString& line : TImportPreview::AsText(preview.ImportFields(), preview.Read(rest.front(), 5, used)))
             PrintLine(line);
         return 0;
     }
     TSemicolonImport import(*cli.session, fields);
+    import.SetEncoding(encoding);
     PrintLine(QString::number(import.Run(rest.front())));
     return 0;
 }

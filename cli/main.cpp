@@ -77,13 +77,15 @@ const TCliCommand kCommands[] = {
      {{"--ftsno N", "the record to copy"}, {"--kind film|music|data", "the kind of the new record"}},
      "movarix-cli duplicate --ftsno 3 --kind film",
      &CmdDuplicate},
-    {"import", "import --kind K --fields F1,F2,... [--dry-run] FILE",
-     "Imports semicolon-separated lines, one record per line, and prints the number of records added. A UTF-8 "
-     "file is read as UTF-8, any other as Windows-1252.",
+    {"import", "import --kind K --fields F1,F2,... [--encoding NAME] [--dry-run] FILE",
+     "Imports semicolon-separated lines, one record per line, and prints the number of records added. A file "
+     "with a UTF-8 or UTF-16 byte-order mark or in valid UTF-8 is read as such, any other as Windows-1252.",
      {{"--kind film|music|data", "the kind of the new records"},
       {"--fields F1,F2,...", "the field of each column of a line, in order"},
-      {"--dry-run", "shows the first five lines split into the fields (tab-separated, a column per field) and "
-                    "imports nothing"},
+      {"--encoding NAME", "reads the file in this encoding instead of the detected one: UTF-8, UTF-16LE, "
+                          "UTF-16BE, Windows-1252, ISO-8859-1 or ISO-8859-15"},
+      {"--dry-run", "shows the encoding (detected or given), then the first five lines split into the fields "
+                    "(tab-separated, a column per field), and imports nothing"},
       {"FILE", "the text file to read"}},
      "movarix-cli import --kind music --fields Title,Producer,Price alben.txt",
      &CmdImport},

@@ -1,7 +1,6 @@
 #include "exchange/ImportPreview.h"
 
 #include "exchange/SemicolonImport.h"
-#include "platform/TextFile.h"
 #include "store/AdsTable.h"
 
 TImportPreview::TImportPreview(const TAdsTable& table, QStringList importFields) : importFields_(std::move(importFields)) {
@@ -29,8 +28,9 @@ QList<TImportPreview::TLine> TImportPreview::Split(const QStringList& lines, int
     return result;
 }
 
-QList<TImportPreview::TLine> TImportPreview::Read(const QString& path, int count) const {
-    return Split(TTextFile::ReadLines(path), count);
+QList<TImportPreview::TLine> TImportPreview::Read(const QString& path, int count,
+                                                  std::optional<TTextEncoding::TKind> encoding) const {
+    return Split(TSemicolonImport::ReadLines(path, encoding), count);
 }
 
 QStringList TImportPreview::AsText(const QStringList& importFields, const QList<TLine>& lines) {

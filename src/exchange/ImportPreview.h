@@ -6,9 +6,13 @@
 // ignored. The import dialog shows it before the import starts, and
 // movarix-cli import --dry-run prints it.
 
+#include "platform/TextEncoding.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class TAdsTable;
 
@@ -29,9 +33,11 @@ public:
 
     // The first count lines of the text.
     QList<TLine> Split(const QStringList& lines, int count = 5) const;
-    // The first count lines of the file (read as the import reads it).
-    // Throws EMovarixError when the file cannot be read.
-    QList<TLine> Read(const QString& path, int count = 5) const;
+    // The first count lines of the file, read as the import reads it: in the
+    // encoding given, or in the detected one. Throws EMovarixError when the
+    // file cannot be read.
+    QList<TLine> Read(const QString& path, int count = 5,
+                      std::optional<TTextEncoding::TKind> encoding = std::nullopt) const;
 
     // A tab-separated table: "line", the field names; then one row per line
     // with its number and values (fields without a value empty).

@@ -14,6 +14,15 @@ QStringList TSemicolonImport::SplitColumns(const QString& line) {
     return line.split(QLatin1Char(';'));
 }
 
+TTextEncoding::TKind TSemicolonImport::DetectEncoding(const QString& path) {
+    return TTextEncoding::Detect(TTextFile::ReadBytes(path));
+}
+
+QStringList TSemicolonImport::ReadLines(const QString& path, std::optional<TTextEncoding::TKind> encoding) {
+    const QByteArray bytes = TTextFile::ReadBytes(path);
+    return TTextFile::SplitLines(TTextEncoding::Decode(bytes, encoding ? *encoding : TTextEncoding::Detect(bytes)));
+}
+
 void TSemicolonImport::FillRecord(const QString& line) {
     TAdsTable& table = session_.TableDVD();
     QString rest = line;
@@ -76,13 +85,11 @@ int TSemicolonImport::Run(const QString& path, const TProgress& progress) {
     int added = 0;
     int line = 0;
     try {
-        // A UTF-8 file (with or without its byte-order mark) is read as
-        // UTF-8, anything else as Windows-1252.
-        const QStringList lines = TTextFile::ReadLines(path);
+        const QStringList lines = ReadLines(path, encoding_);
         for (int i = 0; i < lines.size(); ++i) {
             line = i + 1;
-            if (progress)
-                progress(line);
+            if (progress && !progress(line))
+                break;
             table.Insert();
             try {
                 FillRecord(lines[i]);

@@ -2,10 +2,10 @@
 
 #include "platform/Ansi.h"
 #include "platform/MovarixError.h"
+#include "platform/TextEncoding.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -21,33 +21,24 @@ bool FitsAnsi(const QString& text) {
 } // namespace
 
 QString TTextFile::Decode(const QByteArray& bytes) {
-    if (bytes.startsWith(kUtf8Bom))
-        return QString::fromUtf8(bytes.constData() + kUtf8Bom.size(), bytes.size() - kUtf8Bom.size());
-    bool ascii = true;
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (!ascii) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
-    }
-    return TAnsi::ToUnicode(bytes);
+    return TTextEncoding::Decode(bytes, TTextEncoding::Detect(bytes));
 }
 
 QStringList TTextFile::ReadLines(const QString& path) {
+    return SplitLines(Decode(ReadBytes(path)));
+}
+
+QByteArray TTextFile::ReadBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EMovarixError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EMovarixError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    const QString text = Decode(bytes);
+    return bytes;
+}
 
+QStringList TTextFile::SplitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

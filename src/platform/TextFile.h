@@ -16,11 +16,17 @@ public:
     // all end a line; a last line without an end is kept. Throws
     // EMovarixError when the file cannot be read.
     static QStringList ReadLines(const QString& path);
+    // The file's bytes as they are. Throws EMovarixError when the file
+    // cannot be read.
+    static QByteArray ReadBytes(const QString& path);
+    // The lines of a text, split as ReadLines splits them.
+    static QStringList SplitLines(const QString& text);
 
-    // The text of a file's bytes: UTF-8 after a UTF-8 byte-order mark (which
-    // is dropped), UTF-8 when the bytes are valid UTF-8 with at least one
-    // non-ASCII character, Windows-1252 otherwise. A Windows-1252 text of
-    // letters such as "ä" is never valid UTF-8 by chance in practice.
+    // The text of a file's bytes in the encoding TTextEncoding::Detect finds:
+    // UTF-8 or UTF-16 after its byte-order mark (which is dropped), UTF-8
+    // when the bytes are valid UTF-8 with at least one non-ASCII character,
+    // Windows-1252 otherwise. A Windows-1252 text of letters such as "ä" is
+    // never valid UTF-8 by chance in practice.
     static QString Decode(const QByteArray& bytes);
 
     // Writes the lines, each followed by CR LF, atomically: as Windows-1252

@@ -1,5 +1,6 @@
 // The import dialog on a real catalogue under the offscreen platform: the
-// list moves, the preview, the import examples, cancelling and Escape.
+// list moves, the preview, the file's encoding, the import examples,
+// cancelling and Escape.
 
 #include "ExportTestSupport.h"
 
@@ -9,6 +10,8 @@
 #include "support/RecordingUserInterface.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,9 +27,12 @@ class TCaptionRecorder : public TRecordingUserInterface {
 public:
     QWidget* window = nullptr;
     QStringList captions;
+    std::function<void()> whileImporting; // what the user does while the window repaints
     void ProcessEvents() override {
         if (window && (captions.isEmpty() || captions.back() != window->windowTitle()))
             captions << window->windowTitle();
+        if (whileImporting)
+            whileImporting();
     }
 };
 
@@ -63,8 +69,8 @@ protected:
             dialog->MoveToImport();
         }
     }
-    QString WriteFile(const QByteArray& bytes) {
-        const QString file = folder.File(QStringLiteral("in.txt"));
+    QString WriteFile(const QByteArray& bytes, const QString& name = QStringLiteral("in.txt")) {
+        const QString file = folder.File(name);
         QFile out(file);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
@@ -80,6 +86,15 @@ protected:
     int Records() {
         Table().SetFiltered(false);
         return Table().TotalRecordCount();
+    }
+    // A field of the record added `back` records before the last one.
+    TField& Added(int back, const char* field) {
+        Table().SetFiltered(false);
+        Table().SetIndexName(QStringLiteral("FTSNo"));
+        Table().Last();
+        for (int i = 0; i < back; ++i)
+            Table().Prior();
+        return Table().FieldByName(QString::fromLatin1(field));
     }
     // The last record added.
     TField& Last(const char* field) {
@@ -173,6 +188,75 @@ TEST_F(FormImportTest, PreviewShowsTheFirstFiveLinesInTheChosenFields) {
     EXPECT_EQ(preview->columnCount(), 3);
 }
 
+TEST_F(FormImportTest, EncodingIsShownAsDetectedAndTheChoiceRedecodesPreviewAndImport) {
+    UseFields({QStringLiteral("Title"), QStringLiteral("Owner")});
+    EXPECT_FALSE(dialog->EncodingBox()->isEnabled()); // no file yet, no encoding claimed
+    EXPECT_EQ(dialog->EncodingBox()->currentIndex(), -1);
+    EXPECT_EQ(dialog->EncodingBox()->count(), 6);
+    const QString windows1252 = WriteFile("Gr\xFC\xDF" "e \x80;\xC4rger\r\nZwei;b\r\n", QStringLiteral("ansi.txt"));
+    const QString utf8 = WriteFile("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC;\xC3\x84rger\nZwei;b\n", QStringLiteral("utf8.txt"));
+    const QString utf16 = WriteFile(QByteArray("\xFF\xFEG\0r\0\xFC\0\xDF\0e\0 \0\xAC\x20;\0\xC4\0r\0g\0e\0r\0"
+                                               "\r\0\n\0Z\0w\0e\0i\0;\0b\0", 46),
+                                    QStringLiteral("utf16.txt"));
+    const QString title = QString::fromUtf8("Grüße €");
+    const QString owner = QString::fromUtf8("Ärger");
+    const struct {
+        QString file;
+        QString detected;
+    } files[] = {{windows1252, "Windows-1252"}, {utf8, "UTF-8"}, {utf16, "UTF-16LE"}};
+    for (const auto& f : files) {
+        dialog->ShowPreview(f.file);
+        EXPECT_TRUE(dialog->EncodingBox()->isEnabled());
+        EXPECT_EQ(dialog->EncodingBox()->currentText(), f.detected);
+        EXPECT_EQ(dialog->DetectedLabel()->text(), QStringLiteral("(erkannt: %1)").arg(f.detected));
+        ASSERT_EQ(dialog->Preview()->rowCount(), 2) << f.detected.toStdString();
+        EXPECT_EQ(dialog->Preview()->item(0, 0)->text(), title) << f.detected.toStdString();
+        EXPECT_EQ(dialog->Preview()->item(0, 1)->text(), owner) << f.detected.toStdString();
+    }
+
+    // The UTF-8 file read as Windows-1252 shows each byte as a character; the
+    // change of choice re-reads the preview at once, and back again.
+    dialog->ShowPreview(utf8);
+    EXPECT_EQ(dialog->EncodingBox()->currentText(), QStringLiteral("UTF-8"));
+    dialog->EncodingBox()->setCurrentText(QStringLiteral("Windows-1252"));
+    EXPECT_EQ(dialog->Preview()->item(0, 0)->text(), QString::fromUtf8("GrÃ¼ÃŸe â‚¬"));
+    EXPECT_EQ(dialog->Preview()->item(1, 0)->text(), QStringLiteral("Zwei"));
+    EXPECT_EQ(dialog->DetectedLabel()->text(), QStringLiteral("(erkannt: UTF-8)")); // what was detected stays shown
+    // the same file chosen again at the start keeps the user's choice, and
+    // the import reads the file in it
+    const int before = Records();
+    Import(utf8);
+    ASSERT_EQ(Records(), before + 2) << ui.calls.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialog->EncodingBox()->currentText(), QStringLiteral("Windows-1252"));
+    EXPECT_EQ(Added(1, "Title").AsString(), QString::fromUtf8("GrÃ¼ÃŸe â‚¬"));
+    dialog->EncodingBox()->setCurrentText(QStringLiteral("UTF-8"));
+    EXPECT_EQ(dialog->Preview()->item(0, 0)->text(), title);
+    Import(utf8);
+    ASSERT_EQ(Records(), before + 4);
+    EXPECT_EQ(Added(1, "Title").AsString(), title);
+    EXPECT_EQ(Added(1, "Owner").AsString(), owner);
+    EXPECT_EQ(Added(0, "Title").AsString(), QStringLiteral("Zwei"));
+
+    // another file has its own encoding detected again
+    Import(utf16);
+    EXPECT_EQ(dialog->EncodingBox()->currentText(), QStringLiteral("UTF-16LE"));
+    ASSERT_EQ(Records(), before + 6);
+    EXPECT_EQ(Added(1, "Title").AsString(), title);
+    EXPECT_EQ(Added(1, "Owner").AsString(), owner);
+    EXPECT_EQ(Added(0, "Title").AsString(), QStringLiteral("Zwei"));
+}
+
+TEST_F(FormImportTest, AFileGoneBeforeTheEncodingChangeIsReported) {
+    UseFields({QStringLiteral("Title")});
+    const QString file = WriteFile("a\r\n");
+    dialog->ShowPreview(file);
+    ASSERT_TRUE(QFile::remove(file));
+    ui.calls.clear();
+    dialog->EncodingBox()->setCurrentText(QStringLiteral("ISO-8859-15"));
+    ASSERT_EQ(ui.calls.size(), 1);
+    EXPECT_TRUE(ui.calls.front().contains(file)) << ui.calls.front().toStdString();
+}
+
 TEST_F(FormImportTest, CancelledChoiceAndEmptyFile) {
     dialog->SetFileChooser([] { return QString(); });
     dialog->BitBtnImportStartClick();
@@ -195,6 +279,31 @@ TEST_F(FormImportTest, EscapeAsksAndEndsTheProgramInOrder) {
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(programEnds, 0); // not from inside the dialog
+    QCoreApplication::processEvents();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(FormImportTest, EscapeDuringTheImportStopsItBeforeTheProgramEnds) {
+    UseFields({QStringLiteral("Title")});
+    dialog->show();
+    const int before = Records();
+    // Escape as the caption shows line 2, answered Yes: the window must not
+    // close under the import, which adds no record after that and then ends
+    // the program.
+    ui.whileImporting = [this] {
+        if (dialog->windowTitle() == QStringLiteral("Lese Satz Nr. 2") && ui.answers.empty()) {
+            ui.answers.push_back(true);
+            QTest::keyClick(dialog->ListBox3(), Qt::Key_Escape);
+        }
+    };
+    Import(WriteFile("a\r\nb\r\nc\r\nd\r\n"));
+    ui.whileImporting = nullptr;
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(Records(), before + 1); // line 1 only
+    EXPECT_EQ(Added(0, "Title").AsString(), QStringLiteral("a"));
+    EXPECT_FALSE(ui.Messages().contains(QStringLiteral("Datenimport abgeschlossen !")));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(ui.hourglassDepth, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(programEnds, 1);
 }

@@ -1,5 +1,6 @@
 // The import preview: the first lines split into the import fields as the
-// import assigns them, in the library and through movarix-cli import --dry-run.
+// import assigns them, in the library and through movarix-cli import --dry-run,
+// with the file's encoding detected or named.
 
 #include "ExportTestSupport.h"
 
@@ -67,11 +68,38 @@ TEST(ImportPreview, CliDryRunShowsThePreviewAndImportsNothing) {
     }
     ASSERT_EQ(run({"import", "--kind", "film", "--fields", "Title,FTSNo,Price,FilmDVD", "--dry-run", file}), 0)
         << err.constData();
-    EXPECT_EQ(out, QByteArray("line\tTitle\tFTSNo\tPrice\tFilmDVD\n1\tAlien\t\t12,50\twahr\n2\tM\xc3\xbcller\t\t\t\n"
+    EXPECT_EQ(out, QByteArray("encoding: Windows-1252 (detected)\n"
+                              "line\tTitle\tFTSNo\tPrice\tFilmDVD\n1\tAlien\t\t12,50\twahr\n2\tM\xc3\xbcller\t\t\t\n"
                               "3\t3\t\t\t\n4\t4\t\t\t\n5\t5\t\t\t\n"));
     ASSERT_EQ(run({"list", "--kind", "film", "--fields", "Title"}), 0) << err.constData();
     EXPECT_FALSE(out.contains("Alien")) << out.constData();
     EXPECT_NE(run({"import", "--kind", "film", "--fields", "Title,Nope", "--dry-run", file}), 0);
+
+    // A named encoding wins over the detected one, in the preview and the import.
+    ASSERT_EQ(run({"import", "--kind", "film", "--fields", "Title", "--encoding", "iso-8859-15", "--dry-run", file}), 0)
+        << err.constData();
+    EXPECT_TRUE(out.startsWith("encoding: ISO-8859-15 (given)\nline\tTitle\n1\tAlien\n2\tM\xc3\xbcller\n"))
+        << out.constData();
+    const QString utf16 = folder.File("utf16.txt");
+    {
+        QFile text(utf16);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("\0M\0\xFC\0l\0l\0e\0r\0;\0" "7", 16)); // UTF-16BE without a byte-order mark
+    }
+    ASSERT_EQ(run({"import", "--kind", "film", "--fields", "Title,Price", "--dry-run", utf16}), 0) << err.constData();
+    EXPECT_TRUE(out.startsWith("encoding: Windows-1252 (detected)\n")) << out.constData();
+    ASSERT_EQ(run({"import", "--kind", "film", "--fields", "Title,Price", "--encoding", "UTF-16BE", utf16}), 0)
+        << err.constData();
+    EXPECT_EQ(out, QByteArray("1\n"));
+    ASSERT_EQ(run({"list", "--kind", "film", "--fields", "Title,Price"}), 0) << err.constData();
+    EXPECT_TRUE(out.contains("M\xc3\xbcller")) << out.constData();
+
+    // an unknown name is an error that lists the names there are, and adds nothing
+    EXPECT_NE(run({"import", "--kind", "film", "--fields", "Title", "--encoding", "EBCDIC", file}), 0);
+    EXPECT_TRUE(err.contains("EBCDIC")) << err.constData();
+    EXPECT_TRUE(err.contains("UTF-8, UTF-16LE, UTF-16BE, Windows-1252, ISO-8859-1, ISO-8859-15")) << err.constData();
+    ASSERT_EQ(run({"list", "--kind", "film", "--fields", "Title"}), 0) << err.constData();
+    EXPECT_FALSE(out.contains("Alien")) << out.constData();
 }
 
 } // namespace

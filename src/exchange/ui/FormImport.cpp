@@ -8,6 +8,7 @@
 #include "platform/UserInterface.h"
 #include "store/AdsTable.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +29,7 @@ TFormImport::TFormImport(TCatalogueSession& session, TUserInterface& ui, std::fu
     setObjectName(QStringLiteral("FormImport"));
     setWindowTitle(Tr("ASCII-Daten in Datenbank importieren"));
     chooseFile_ = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("*.* (*)"));
+        return QFileDialog::getOpenFileName(this, QString(), previewFile_, QStringLiteral("*.* (*)"));
     };
 
     auto* heading = new QLabel(Tr("Datenbankfelder für Import auswählen !"), this);
@@ -61,6 +62,17 @@ TFormImport::TFormImport(TCatalogueSession& session, TUserInterface& ui, std::fu
     auto* separatorLayout = new QVBoxLayout(separator);
     separatorLayout->addWidget(comma_);
     separatorLayout->addWidget(semicolon_);
+
+    encodingBox_ = new QComboBox(this);
+    encodingBox_->setObjectName(QStringLiteral("Encoding"));
+    for (const TTextEncoding::TKind kind : TTextEncoding::All())
+        encodingBox_->addItem(TTextEncoding::Name(kind), int(kind));
+    encodingBox_->setCurrentIndex(-1); // nothing to claim until a file is chosen
+    encodingBox_->setEnabled(false);
+    detected_ = new QLabel(this);
+    auto* encodingLabel = new QLabel(Tr("Zeichensatz:"), this);
+    encodingLabel->setBuddy(encodingBox_);
+    connect(encodingBox_, &QComboBox::currentIndexChanged, this, [this] { RefreshPreview(); });
 
     previewCaption_ = new QLabel(Tr("Vorschau (die ersten fünf Zeilen)"), this);
     preview_ = new QTableWidget(this);
@@ -99,9 +111,16 @@ TFormImport::TFormImport(TCatalogueSession& session, TUserInterface& ui, std::fu
     buttons->addWidget(close);
     buttons->addWidget(help);
 
+    auto* encoding = new QHBoxLayout;
+    encoding->addWidget(encodingLabel);
+    encoding->addWidget(encodingBox_);
+    encoding->addWidget(detected_);
+    encoding->addStretch();
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(lists);
+    layout->addLayout(encoding);
     layout->addWidget(previewCaption_);
     layout->addWidget(preview_);
     layout->addLayout(buttons);
@@ -138,15 +157,31 @@ QStringList TFormImport::ImportFields() const {
     return fields;
 }
 
+TTextEncoding::TKind TFormImport::Encoding() const {
+    return TTextEncoding::TKind(encodingBox_->currentData().toInt());
+}
+
 void TFormImport::RefreshPreview() {
-    if (!previewFile_.isEmpty())
+    if (previewFile_.isEmpty())
+        return;
+    try {
         ShowPreview(previewFile_);
+    } catch (const EMovarixError& error) {
+        ui_.ErrorBox(windowTitle(), error.Message());
+    }
 }
 
 void TFormImport::ShowPreview(const QString& file) {
-    previewFile_ = file;
+    if (file != previewFile_) {
+        const TTextEncoding::TKind detected = TSemicolonImport::DetectEncoding(file);
+        previewFile_ = file;
+        detected_->setText(Tr("(erkannt: %1)").arg(TTextEncoding::Name(detected)));
+        const QSignalBlocker quiet(encodingBox_); // the preview follows below
+        encodingBox_->setCurrentIndex(encodingBox_->findData(int(detected)));
+        encodingBox_->setEnabled(true);
+    }
     const TImportPreview preview(session_.TableDVD(), ImportFields());
-    const QList<TImportPreview::TLine> lines = preview.Read(file);
+    const QList<TImportPreview::TLine> lines = preview.Read(file, 5, Encoding());
     preview_->clear();
     preview_->setColumnCount(int(preview.ImportFields().size()));
     preview_->setHorizontalHeaderLabels(preview.ImportFields());
@@ -177,33 +212,63 @@ void TFormImport::BitBtnImportStartClick() {
         ui_.ErrorBox(windowTitle(), error.Message());
         return;
     }
-    if (!ui_.Confirm(Tr("Die Vorschau zeigt die ersten Zeilen der Datei in den Importfeldern. Import starten?"))) {
+    // No leaves the dialog open to change the fields or the encoding; the
+    // next start keeps the encoding chosen for the same file.
+    if (!ui_.Confirm(Tr("Zeichensatz: %1").arg(TTextEncoding::Name(Encoding())) + QStringLiteral("\n\n") +
+                     Tr("Die Vorschau zeigt die ersten Zeilen der Datei in den Importfeldern. Import starten?"))) {
         ui_.Dialog(Tr("Vorgang abgebrochen !"), TUserInterface::TDialogKind::Warning);
         return;
     }
     const QString caption = windowTitle();
     start_->setEnabled(false);
+    encodingBox_->setEnabled(false);
+    importing_ = true;
+    stopRequested_ = false;
+    const auto idle = [this, caption] {
+        importing_ = false;
+        setWindowTitle(caption);
+        start_->setEnabled(true);
+        encodingBox_->setEnabled(true);
+    };
     try {
         THourglass hourglass(ui_);
         TSemicolonImport import(session_, ImportFields());
+        import.SetEncoding(Encoding());
         import.Run(file, [this](int line) {
             setWindowTitle(Tr("Lese Satz Nr. ") + QString::number(line));
             ui_.ProcessEvents();
+            return !stopRequested_;
         });
     } catch (const EMovarixError& error) {
-        setWindowTitle(caption);
-        start_->setEnabled(true);
+        idle();
         ui_.ErrorBox(caption, error.Message());
+        if (stopRequested_)
+            EndProgram();
+        return;
+    }
+    idle();
+    if (stopRequested_) {
+        EndProgram();
         return;
     }
     ui_.Dialog(Tr("Datenimport abgeschlossen !"), TUserInterface::TDialogKind::Warning);
-    setWindowTitle(caption);
-    start_->setEnabled(true);
 }
 
 void TFormImport::EscapePressed() {
+    if (stopRequested_)
+        return;
     if (!ui_.Confirm(Tr("ESC gedrückt, Programmstop") + QStringLiteral("\n\n") + Tr("Programm beenden?")))
         return;
+    if (importing_) {
+        // The window must not close under a running import: the import
+        // stops before its next line and ends the program from there.
+        stopRequested_ = true;
+        return;
+    }
+    EndProgram();
+}
+
+void TFormImport::EndProgram() {
     reject();
     // after the dialog's own event loop has ended
     if (const std::function<void()> end = endProgram_)

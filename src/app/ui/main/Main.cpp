@@ -18,10 +18,13 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -80,7 +83,23 @@ void TakeScreenshots(TFormMain& window, TUserInterface& ui, const QString& folde
         }
     }
     {
+        // with a few lines of a Windows-1252 file in its preview, so the
+        // picture shows the fields, the preview and the detected encoding
         TFormImport importDialog(window.Session(), ui, nullptr, nullptr, &window);
+        QTemporaryDir sample;
+        const QString file = sample.filePath(QStringLiteral("import.txt"));
+        QFile lines(file);
+        if (sample.isValid() && lines.open(QIODevice::WriteOnly)) {
+            lines.write("Metropolis;Fritz Lang;12,50\r\nDie M\xFCnchner Freiheit;Anna M\xFCller;9,90\r\n"
+                        "Caf\xE9 \x80uropa;Jos\xE9 Garc\xED" "a;7\r\n");
+            lines.close();
+            for (const char* field : {"Title", "Director", "Price"}) {
+                for (QListWidgetItem* item : importDialog.ListBox3()->findItems(QString::fromLatin1(field), Qt::MatchExactly))
+                    item->setSelected(true);
+                importDialog.MoveToImport();
+            }
+            importDialog.ShowPreview(file);
+        }
         importDialog.show();
         QApplication::processEvents();
         importDialog.grab().save(folder + QStringLiteral("/import.png"));
