@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextDocumentFragment>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -100,6 +101,13 @@ void TZebHint::ShowBubble() {
         cursor_ = QCursor::pos(); // a tip shown by a program, not by a resting mouse
     if (!window_)
         window_ = std::make_unique<TZebHintWindow>();
+    // Like Qt's own tip, the bubble belongs to the window of the widget it
+    // explains (Wayland places a tip only relative to such a window).
+    if (QWidget* owner = standardTip_->parentWidget()) {
+        window_->winId();
+        if (QWindow* handle = window_->windowHandle())
+            handle->setTransientParent(owner->window()->windowHandle());
+    }
     window_->ActivateHint(hint, cursor_, settings_);
     lastMouse_ = cursor_;
     shownHint_ = label->text();
