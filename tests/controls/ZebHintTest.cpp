@@ -435,20 +435,41 @@ TEST_F(ZebHintTest, InactiveItLeavesTheTipsToQt) {
     EXPECT_FALSE(BubbleShown());
 }
 
-TEST_F(ZebHintTest, NearTheScreensCornerTheBubbleTurns) {
-    // The label moved to the top right corner of the screen: the bubble goes
-    // below left of the cursor, its tail at its top right.
+TEST_F(ZebHintTest, NearTheScreensCornersTheBubbleTurns) {
+    // The label near each corner of the screen and in its middle; the
+    // bubble prefers above right of the cursor.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    label->move(screen.right() - label->width() - 5, screen.top() + 5);
-    const QPoint cursor = AskForTip();
-    ASSERT_TRUE(BubbleShown());
-    const TZebHintWindow* bubble = hint->HintWindow();
-    EXPECT_EQ(bubble->Placement().side, P::hpBelowLeft);
-    EXPECT_EQ(bubble->geometry().topLeft(), QPoint(cursor.x() - bubble->width() - 10, cursor.y() + 10));
-    // The tail's largest circle is at the top right of the box.
-    const int w = bubble->width() - 10;
-    EXPECT_EQ(bubble->Bubble().pixel(w - 16, 16), qRgb(255, 255, 0));
-    EXPECT_TRUE(screen.contains(bubble->geometry()));
+    const QSize size = label->size();
+    const struct {
+        const char* where;
+        QPoint labelAt; // in the window, which covers the screen
+        P side;
+    } cases[] = {
+        {"top left", screen.topLeft() + QPoint(5, 5), P::hpBelowRight},
+        {"top right", QPoint(screen.right() - size.width() - 5, screen.top() + 5), P::hpBelowLeft},
+        {"bottom left", QPoint(screen.left() + 5, screen.bottom() - size.height() - 5), P::hpAboveRight},
+        {"bottom right", screen.bottomRight() - QPoint(size.width() + 5, size.height() + 5), P::hpAboveLeft},
+        {"middle", screen.center(), P::hpAboveRight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        label->move(window->mapFromGlobal(c.labelAt));
+        const QPoint cursor = AskForTip();
+        ASSERT_TRUE(BubbleShown());
+        const TZebHintWindow* bubble = hint->HintWindow();
+        EXPECT_EQ(bubble->Placement().side, c.side);
+        const bool above = c.side == P::hpAboveLeft || c.side == P::hpAboveRight;
+        const bool left = c.side == P::hpAboveLeft || c.side == P::hpBelowLeft;
+        const QPoint topLeft(left ? cursor.x() - bubble->width() - 10 : cursor.x() + 10,
+                             above ? cursor.y() - bubble->height() - 10 : cursor.y() + 10);
+        EXPECT_EQ(bubble->geometry(), QRect(topLeft, bubble->size()));
+        EXPECT_TRUE(screen.contains(bubble->geometry()));
+        // The tail's largest circle is on the cursor's side of the box.
+        const int w = bubble->width() - 10, h = bubble->height() - 10;
+        EXPECT_EQ(bubble->Bubble().pixel(left ? w - 16 : 16, above ? h - 16 : 16), qRgb(255, 255, 0));
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    }
 }
 
 } // namespace
