@@ -409,6 +409,15 @@ TEST_F(ZebHintTest, TheUsersNextMoveEndsTheBubble) {
     }
 }
 
+TEST_F(ZebHintTest, TheBubbleGoesWithTheWidgetItExplains) {
+    timing->SetHintHidePause(60000);
+    AskForTip();
+    ASSERT_TRUE(BubbleShown());
+    delete label;
+    label = nullptr;
+    EXPECT_FALSE(BubbleShown());
+}
+
 TEST_F(ZebHintTest, InactiveItLeavesTheTipsToQt) {
     const struct {
         bool active, bubble;
