@@ -18,6 +18,7 @@
 #include "controls/ui/HintTiming.h"
 #include "controls/ui/ImageButton.h"
 #include "controls/ui/TipsDialog.h"
+#include "controls/ui/ZebHint.h"
 #include "platform/Folders.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempFolder.h"
@@ -552,6 +553,11 @@ TEST_F(FormMainTest, HintTimingComesFromTheSettingsAndGoesBackThere) {
         EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
         askForTip(&window->RecordCountPanel());
         EXPECT_EQ(QToolTip::isVisible(), hints);
+        // The tips appear as the main window's speech bubbles.
+        const auto* bubbles = window->findChild<TZebHint*>(QStringLiteral("ZebHint1"));
+        ASSERT_NE(bubbles, nullptr);
+        EXPECT_TRUE(bubbles->Active());
+        EXPECT_EQ(bubbles->BubbleVisible(), hints);
         QToolTip::hideText();
         window->close();
         EXPECT_EQ(ini.INIReadBool(main, QStringLiteral("Maushilfe"), !hints), hints);

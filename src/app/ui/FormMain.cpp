@@ -18,6 +18,7 @@
 #include "controls/ui/ExtrudeLabel.h"
 #include "controls/ui/HintTiming.h"
 #include "controls/ui/TipsDialog.h"
+#include "controls/ui/ZebHint.h"
 #include "controls/ui/ZebGauge.h"
 #include "exchange/ui/FormExport.h"
 #include "exchange/ui/FormImport.h"
@@ -77,6 +78,7 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     setWindowTitle(QStringLiteral("Movarix"));
     setMinimumSize(800, 600);
     hintTiming_ = new THintTiming(this);
+    new TZebHint(*hintTiming_, this); // ZebHint1: every tool tip as a speech bubble
     resize(803, 563 + 90);
 
     // FormCreate: the program folder becomes the current directory; the
@@ -533,8 +535,7 @@ void TFormMain::ShowHelpContext(int helpContext) {
 void TFormMain::ShowHelpTopic(const QString& topic) {
     if (!helpWindow_)
         helpWindow_ = new THelpWindow(this);
-    if (!helpWindow_->ShowTopic(helpFile_, topic))
-        ui_.ShowMessage(Tr("Die Hilfedatei ") + THelpWindow::HelpFolder() + helpFile_ + Tr(" fehlt."));
+    helpWindow_->ShowTopic(helpFile_, topic); // German where the language has no page; never a message box
 }
 
 TTipsDialog* TFormMain::TipsDialog() const {
@@ -570,6 +571,7 @@ void TFormMain::ProgramOptions1Click() {
         main.setLoadPictures = [this](bool on) { loadPicturesDirectly_ = on; };
         main.checkBlobType = [this] { CheckBlobType(); };
         main.endProcess = endProcess_ ? endProcess_ : [] { std::_Exit(0); };
+        main.showHelpContext = [this](int context) { ShowHelpContext(context); };
         TFormProgrammOptionen options(zebIni_, *hintTiming_, ui_, main, this);
         if (optionsShown_)
             optionsShown_(options);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -87,6 +88,11 @@ TFormProgrammOptionen::TFormProgrammOptionen(TZebINI& mainSettings, THintTiming&
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] {
+        if (mainWindow_.showHelpContext)
+            mainWindow_.showHelpContext(kHelpContext);
+    });
 
     connect(hintPause_, &QSpinBox::valueChanged, this, [this](int value) { hints_.SetHintPause(HintPauseMs(value)); });
     connect(hintHidePause_, &QSpinBox::valueChanged, this,

@@ -34,10 +34,14 @@ public:
         std::function<void(bool)> setLoadPictures;     // the picture-loading flag
         std::function<void()> checkBlobType;           // converts the stored pictures
         std::function<void()> endProcess;              // ends at once, exit code 0
+        std::function<void(int)> showHelpContext;      // the help topic of a help context
     };
 
     TFormProgrammOptionen(TZebINI& mainSettings, THintTiming& hints, TUserInterface& ui, TMainWindow main,
                           QWidget* parent = nullptr);
+
+    // The dialog's help context: F1 opens its help topic.
+    static constexpr int kHelpContext = 320;
 
     // The delay of a tool tip for the seconds shown: value × 1000 ms, 200 ms for 0.
     static int HintPauseMs(int seconds);

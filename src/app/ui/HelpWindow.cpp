@@ -1,13 +1,17 @@
 #include "app/ui/HelpWindow.h"
 
+#include "app/HelpPages.h"
 #include "platform/Translate.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <QWindow>
 
-THelpWindow::THelpWindow(QWidget* parent) : QTextBrowser(parent) {
+THelpWindow::THelpWindow(QWidget* parent, const QString& folder)
+    : QTextBrowser(parent), folder_(folder.isEmpty() ? HelpFolder() : folder) {
     setWindowFlag(Qt::Window);
     setWindowTitle(Tr("Movarix – Hilfe"));
     setOpenExternalLinks(true);
@@ -24,22 +28,39 @@ QString THelpWindow::HelpFolder() {
 }
 
 bool THelpWindow::ShowTopic(const QString& helpFile, const QString& topic) {
-    const QString path = HelpFolder() + helpFile;
-    if (!QFileInfo::exists(path))
-        return false;
-    QUrl url = QUrl::fromLocalFile(path);
-    url.setFragment(topic);
-    setSource(url);
+    const THelpPages::TPage page = THelpPages::Resolve(folder_, helpFile, topic);
     topic_ = topic;
+    if (page.found) {
+        QUrl url = QUrl::fromLocalFile(page.path);
+        url.setFragment(page.topic);
+        setSource(url);
+        file_ = page.path;
+    } else {
+        file_.clear();
+        setHtml(QStringLiteral("<p>%1</p>").arg((Tr("Die Hilfedatei ") + page.path + Tr(" fehlt.")).toHtmlEscaped()));
+    }
+    // Asked for from a modal dialog, the window belongs to that dialog while
+    // it is shown, so that the dialog does not block it; the blocking is
+    // worked out when a window is shown.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this && modal->windowHandle()) {
+        create();
+        if (windowHandle() && windowHandle()->transientParent() != modal->windowHandle()) {
+            hide();
+            windowHandle()->setTransientParent(modal->windowHandle());
+        }
+    }
     show();
     raise();
-    return true;
+    return page.found;
 }
 
 QString THelpWindow::TopicOfContext(int helpContext) {
     switch (helpContext) {
     case 20:
         return QStringLiteral("Hlp_Tips");
+    case 320:
+        return QStringLiteral("Hlp_Optionen");
     default:
         return QStringLiteral("Hlp_Movarix");
     }
