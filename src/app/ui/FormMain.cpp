@@ -240,10 +240,6 @@ void TFormMain::BuildPages() {
 }
 
 void TFormMain::BuildMenus() {
-    auto disabled = [](QAction* action) {
-        action->setEnabled(false);
-        return action;
-    };
     // Each text names its usual Alt letter; TMnemonics completes the rest.
     auto m = [](const char* text, char letter) { return TMnemonics::With(Tr(text), QLatin1Char(letter)); };
     QMenu* file = menuBar()->addMenu(m("Datei", 'D'));
@@ -291,11 +287,11 @@ void TFormMain::BuildMenus() {
     QMenu* language = menuBar()->addMenu(m("Sprache/Language", 'S'));
     int languageIndex = 0;
     for (const char* name : {"Deutsch", "English", "France", "Nederlands"}) {
-        QAction* action = disabled(language->addAction(TMnemonics::With(QString::fromLatin1(name), QLatin1Char(name[0]))));
+        const int index = languageIndex++;
+        QAction* action = language->addAction(TMnemonics::With(QString::fromLatin1(name), QLatin1Char(name[0])), this,
+                                              [this, index] { ChangeLanguage(index); });
         action->setCheckable(true);
-        if (QLatin1String(name) == QLatin1String("Nederlands"))
-            action->setVisible(false);
-        languageActions_[size_t(languageIndex++)] = action;
+        languageActions_[size_t(index)] = action;
     }
     QMenu* help = menuBar()->addMenu(m("Hilfe", 'H'));
     help->addAction(m("Hilfe", 'H'), this, &TFormMain::Help1Click)->setShortcut(QKeySequence(Qt::Key_F1));
@@ -598,6 +594,47 @@ void TFormMain::Import1Click() {
     // (settings written, index flushed), after the dialog is gone.
     TFormImport dialog(*session_, ui_, [this] { close(); }, [this](const QString& topic) { ShowHelpTopic(topic); }, this);
     dialog.exec();
+}
+
+void TFormMain::ChangeLanguage(int index) {
+    // The names each language goes by in the setting, and the confirmation
+    // in that language (not translated: the user reads it in the language
+    // just chosen).
+    static const struct {
+        const char* setting;
+        const char* message;
+    } languages[] = {
+        {"German", "Sprache auf Deutsch umgeschaltet, Programm startet jetzt erneut !"},
+        {"English", "Language switched to English, program restart now !"},
+        {"France", "Langue changée en français, le programme redémarre maintenant !"},
+        {"Nederlands", "Taal omgeschakeld naar Nederlands, het programma start nu opnieuw !"},
+    };
+    QAction* clicked = languageActions_[size_t(index)];
+    const QString current = zebIni_.INIReadString(kMain, QStringLiteral("Language"), QStringLiteral("German"));
+    // The items are radio items: the click toggled the tick, the setting
+    // says which one holds it.
+    for (size_t i = 0; i < languageActions_.size(); ++i)
+        languageActions_[i]->setChecked(current.compare(QLatin1String(languages[i].setting), Qt::CaseInsensitive) == 0);
+    if (clicked->isChecked())
+        return;
+    const QRect bounds = geometry();
+    hide();
+    try {
+        zebIni_.INIWriteString(kMain, QStringLiteral("Language"), QLatin1String(languages[index].setting));
+        ui_.ShowMessage(QString::fromUtf8(languages[index].message));
+        for (QAction* action : languageActions_)
+            action->setChecked(action == clicked);
+        if (restart_)
+            restart_();
+        else
+            RestartProgram();
+    } catch (const std::exception& error) {
+        // The window comes back where it was; the language stays.
+        setGeometry(bounds);
+        show();
+        const auto* own = dynamic_cast<const EMovarixError*>(&error);
+        ui_.ErrorBox(QString(), own ? own->Message() : QString::fromLocal8Bit(error.what()));
+    }
 }
 
 void TFormMain::RestartProgram() {
