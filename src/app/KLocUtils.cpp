@@ -89,7 +89,9 @@ bool TKLocUtils::StartLanguage(const QString& languageSetting, TUserInterface& u
 
 void TKLocUtils::Unload() {
     if (translator_) {
-        QCoreApplication::removeTranslator(translator_.get());
+        // The process's instance ends after the application object.
+        if (QCoreApplication::instance())
+            QCoreApplication::removeTranslator(translator_.get());
         translator_.reset();
     }
     catalogue_.clear();

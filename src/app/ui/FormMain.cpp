@@ -393,7 +393,7 @@ TTrayMenu* TFormMain::BuildTrayMenu() {
 
 void TFormMain::fcLabelActualDVDtypeDblClick() {
     // The next kind selection gives the label its caption back.
-    kindLabel_->setText(QStringLiteral("PlainText switched"));
+    kindLabel_->setText(Tr("PlainText switched"));
     TNotesEdit& film = *notes_[size_t(TDvdKind::Film)];
     film.SetRichText(!film.RichText());
     film.update();
