@@ -1117,7 +1117,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+9"/>
+        <source>PlainText switched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+139"/>
         <source>Die Hilfedatei </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1314,6 +1319,29 @@
     <message>
         <location line="+1"/>
         <source>&amp;Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THTMLPreview</name>
+    <message>
+        <location filename="../../src/exchange/ui/HTMLPreview.cpp" line="+30"/>
+        <source>Default text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Non-visited link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visited link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active link</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1909,7 +1937,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-802"/>
+        <location line="-852"/>
+        <source>New format value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enter Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>HTML template file (*.htf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Load HTML template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as HTML template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Export &amp;Type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2140,7 +2193,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>Style sheets (*.css);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>CSS Dateiname</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2150,7 +2208,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+6"/>
+        <source>Pictures (*.gif *.jpg *.jpeg *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location line="+19"/>
         <source>Erweiterte Attribute</source>
         <translation type="unfinished"></translation>
@@ -2255,6 +2318,11 @@
     <message>
         <location line="+3"/>
         <source>%d Zeichen ohne Entsprechung im Zeichensatz Windows-1252 wurden als &quot;?&quot; geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Abort export?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
