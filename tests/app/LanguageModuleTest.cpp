@@ -47,7 +47,7 @@ QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void Run(const QString& program, const QStringList& args) {
+void RunTool(const QString& program, const QStringList& args) {
     QProcess process;
     process.start(program, args);
     ASSERT_TRUE(process.waitForFinished(60000));
@@ -66,9 +66,9 @@ protected:
         const QString qm = folder.File(QStringLiteral("tiny_en.qm"));
         const QString module = folder.File(QStringLiteral("movarix.eng"));
         WriteFile(ts, kTinyTs);
-        Run(QStringLiteral(MOVARIX_LANGPACK), {QStringLiteral("flatten"), ts, flat});
-        Run(QStringLiteral(MOVARIX_LRELEASE), {QStringLiteral("-silent"), flat, QStringLiteral("-qm"), qm});
-        Run(QStringLiteral(MOVARIX_LANGPACK),
+        RunTool(QStringLiteral(MOVARIX_LANGPACK), {QStringLiteral("flatten"), ts, flat});
+        RunTool(QStringLiteral(MOVARIX_LRELEASE), {QStringLiteral("-silent"), flat, QStringLiteral("-qm"), qm});
+        RunTool(QStringLiteral(MOVARIX_LANGPACK),
             {QStringLiteral("pack"), qm, module, QStringLiteral("English (United Kingdom)"), QStringLiteral("English")});
         return module;
     }
@@ -189,9 +189,8 @@ TEST_F(LanguageModuleTest, AMissingModuleIsReportedAndTheStartGoesOnInGerman) {
     TKLocUtils utils = Utils();
     TRecordingUserInterface ui;
     EXPECT_FALSE(utils.StartLanguage(QStringLiteral("France"), ui));
-    ASSERT_EQ(ui.Messages().size(), 1);
-    EXPECT_EQ(ui.Messages()[0],
-              QStringLiteral("Error loading resource file \"%1\"").arg(folder.File(QStringLiteral("movarix.fra"))));
+    EXPECT_EQ(ui.calls, QStringList{QStringLiteral("error:  | Error loading resource file \"%1\"")
+                                        .arg(folder.File(QStringLiteral("movarix.fra")))});
     EXPECT_TRUE(utils.Modules().empty());
     EXPECT_EQ(Tr("Neue Datenbank erzeugt !"), QStringLiteral("Neue Datenbank erzeugt !"));
 }
