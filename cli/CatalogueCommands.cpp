@@ -7,6 +7,8 @@
 #include "catalogue/DatabaseUtils.h"
 #include "store/AdsTable.h"
 
+#include <QCoreApplication>
+
 int CmdInit(TCliContext& context) {
     if (!context.args.isEmpty())
         throw EUsage(QStringLiteral("init takes no arguments"));
@@ -26,7 +28,7 @@ int CmdInfo(TCliContext& context) {
                                    QLatin1String(TCatalogueSchema::TableName), context.ui, &failure)) {
         if (failure.message.isEmpty())
             return 1; // the missing-file box has said why
-        throw EMovarixError(QStringLiteral("Fehler beim Öffnen von ") + context.folders.ProgramFolder() +
+        throw EMovarixError(QCoreApplication::translate("Movarix", "Fehler beim Öffnen von ") + context.folders.ProgramFolder() +
                             QLatin1String(TCatalogueSchema::TableName) + QStringLiteral(" !\n") + failure.message);
     }
     for (int i = 0; i < table.FieldCount(); ++i) {

@@ -246,9 +246,9 @@ int CmdExport(TCliContext& context) {
     writer->Execute();
     if (call.target->IsClipboard())
         KeepClipboardText();
-    PrintLine(Tr("%d Sätze wurden exportiert!").replace(QLatin1String("%d"), QString::number(exported)));
+    PrintLine(QCoreApplication::translate("Movarix", "%d Sätze wurden exportiert!").replace(QLatin1String("%d"), QString::number(exported)));
     if (writer->ReplacedCharacters() > 0)
-        PrintError(Tr("%d Zeichen ohne Entsprechung im Zeichensatz Windows-1252 wurden als \"?\" geschrieben.")
+        PrintError(QCoreApplication::translate("Movarix", "%d Zeichen ohne Entsprechung im Zeichensatz Windows-1252 wurden als \"?\" geschrieben.")
                        .replace(QLatin1String("%d"), QString::number(writer->ReplacedCharacters())));
     return 0;
 }

@@ -100,7 +100,7 @@ int CmdDelete(TCliContext& context) {
     LocateRecord(cli.Table(), ftsNo);
     // The window's question, with the record named since nothing shows it.
     const QString title = cli.Table().FieldByName(QStringLiteral("Title")).AsString();
-    if (!context.ui.Confirm(Tr("Satz löschen ?") + QStringLiteral(" (FTSNo %1: %2)").arg(ftsNo, title),
+    if (!context.ui.Confirm(QCoreApplication::translate("Movarix", "Satz löschen ?") + QStringLiteral(" (FTSNo %1: %2)").arg(ftsNo, title),
                             TUserInterface::TDialogKind::Confirmation)) {
         PrintError(QStringLiteral("not deleted"));
         return 1;

@@ -5,7 +5,9 @@
 
 #include "CliCommand.h"
 
+#include "app/KLocUtils.h"
 #include "platform/ConsoleUserInterface.h"
+#include "platform/ZebINI.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -331,6 +333,14 @@ int main(int argc, char** argv) {
     }
     TConsoleUserInterface ui(answer);
     TCliContext context{TFolders(choice, QCoreApplication::applicationDirPath()), ui, args};
+    // The program's messages follow the "Language" setting, as in the window;
+    // a module that fails is reported and the messages stay German.
+    {
+        TZebINI settings(QStringLiteral("ZebINI_Prog"), QCoreApplication::applicationDirPath());
+        settings.SetINIFileName(context.folders.SettingsFile());
+        TKLocUtils::Instance().StartLanguage(
+            settings.INIReadString(QStringLiteral("Main"), QStringLiteral("Language"), QStringLiteral("German")), ui);
+    }
     try {
         return command->run(context);
     } catch (const EUsage& error) {

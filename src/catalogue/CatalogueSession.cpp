@@ -502,9 +502,9 @@ void TCatalogueSession::VolltextSucheStarten(const QString& text) {
         table_.SetFiltered(true);
     } else {
         table_.SetIndexName(saved);
-        static const char* const notFound[] = {"Suchbegriff in Film-DVD`s nicht gefunden !",
-                                               "Suchbegriff in Musik-DVD`s nicht gefunden !",
-                                               "Suchbegriff in Daten-DVD`s nicht gefunden !"};
+        static const char* const notFound[] = {QT_TRANSLATE_NOOP("Movarix", "Suchbegriff in Film-DVD`s nicht gefunden !"),
+                                               QT_TRANSLATE_NOOP("Movarix", "Suchbegriff in Musik-DVD`s nicht gefunden !"),
+                                               QT_TRANSLATE_NOOP("Movarix", "Suchbegriff in Daten-DVD`s nicht gefunden !")};
         ui_.ShowMessage(Tr(notFound[static_cast<int>(kind_)]));
     }
     ShowRecordCount();

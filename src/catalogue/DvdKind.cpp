@@ -1,17 +1,19 @@
 #include "catalogue/DvdKind.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const TDvdKindInfo kKinds[] = {
-    {TDvdKind::Film, "FilmDVD", "Film-DVDs", "Filme", "Meine Film-DVDs !", QColor(0, 255, 255), "Film-DVDs ausgewählt",
+    {TDvdKind::Film, "FilmDVD", QT_TRANSLATE_NOOP("Movarix", "Film-DVDs"), QT_TRANSLATE_NOOP("Movarix", "Filme"), QT_TRANSLATE_NOOP("Movarix", "Meine Film-DVDs !"), QColor(0, 255, 255), QT_TRANSLATE_NOOP("Movarix", "Film-DVDs ausgewählt"),
      "DVDNoFilm", "TitleFilm", "InternFilterFilm", "DBGridDVDFilm", "GridFilm.txt",
-     "Lange Beschreibung / Schauspieler / Crew"},
-    {TDvdKind::Music, "MusicDVD", "Musik-DVDs", "Musik", "Meine Musik-DVDs && CDs !", QColor(0, 255, 0),
-     "Musik-DVDs ausgewählt", "DVDNoMusic", "TitleMusic", "InternFilterMusic", "DBGridDVDMusik", "GridMusic.txt",
-     "Lange Beschreibung / Interpreten / Crew"},
-    {TDvdKind::Data, "DataDVD", "Daten-DVDs", "Daten", "Meine Daten-DVDs && CDs !", QColor(255, 0, 0),
-     "Daten-DVDs ausgewählt", "DVDNoData", "TitleData", "InternFilterData", "DBGridDVDdaten", "GridData.txt",
-     "Lange Beschreibung / Inhaltsangaben"},
+     QT_TRANSLATE_NOOP("Movarix", "Lange Beschreibung / Schauspieler / Crew")},
+    {TDvdKind::Music, "MusicDVD", QT_TRANSLATE_NOOP("Movarix", "Musik-DVDs"), QT_TRANSLATE_NOOP("Movarix", "Musik"), QT_TRANSLATE_NOOP("Movarix", "Meine Musik-DVDs && CDs !"), QColor(0, 255, 0),
+     QT_TRANSLATE_NOOP("Movarix", "Musik-DVDs ausgewählt"), "DVDNoMusic", "TitleMusic", "InternFilterMusic", "DBGridDVDMusik", "GridMusic.txt",
+     QT_TRANSLATE_NOOP("Movarix", "Lange Beschreibung / Interpreten / Crew")},
+    {TDvdKind::Data, "DataDVD", QT_TRANSLATE_NOOP("Movarix", "Daten-DVDs"), QT_TRANSLATE_NOOP("Movarix", "Daten"), QT_TRANSLATE_NOOP("Movarix", "Meine Daten-DVDs && CDs !"), QColor(255, 0, 0),
+     QT_TRANSLATE_NOOP("Movarix", "Daten-DVDs ausgewählt"), "DVDNoData", "TitleData", "InternFilterData", "DBGridDVDdaten", "GridData.txt",
+     QT_TRANSLATE_NOOP("Movarix", "Lange Beschreibung / Inhaltsangaben")},
 };
 
 } // namespace

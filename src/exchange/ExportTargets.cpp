@@ -47,19 +47,19 @@ std::unique_ptr<TVASCIIExport> AsciiWriter(TVASCIIExport::TASCIIExportType type)
 
 const std::vector<TExportTarget>& TExportTargets::All() {
     static const std::vector<TExportTarget> targets = {
-        {"MS Excel", "xls", "xls", "Microsoft Excel files (*.xls)", kPage},
-        {"MS Word", "doc", "doc", "Microsoft Word files (*.doc)", kPage},
-        {"RTF", "rtf", "rtf", "RTF files (*.rtf)", kPage},
-        {"HTML", "html", "html", "HTML files (*.html *.htm)", kPage | esTitle | esHtml},
-        {"Text Datei", "txt", "txt", "Text files (*.txt)", kPage | esTitle},
-        {"CSV Datei", "csv", "csv", "CSV files (*.csv)", esColHeaders | esUserFormats},
-        {"DIF Datei", "dif", "dif", "DIF files (*.dif)", esTitle | esColHeaders | esUserFormats},
-        {"SYLK Datei", "slk", "slk", "SYLK files (*.slk)", esColHeaders | esUserFormats},
-        {"LaTeX", "tex", "tex", "LaTeX files (*.tex)", kPage},
-        {"SQL", "sql", "sql", "SQL files (*.sql)", esHeader | esFooter | esSql},
-        {"Zwischenablage", "clipboard", "", "", kPage | esTitle},
-        {"XML", "xml", "xml", "XML files (*.xml)", esColHeaders | esUserFormats},
-        {"DBF (Dbase/FoxPro)", "dbf", "dbf", "DBF files (*.dbf)", 0},
+        {QT_TRANSLATE_NOOP("Movarix", "MS Excel"), "xls", "xls", "Microsoft Excel files (*.xls)", kPage},
+        {QT_TRANSLATE_NOOP("Movarix", "MS Word"), "doc", "doc", "Microsoft Word files (*.doc)", kPage},
+        {QT_TRANSLATE_NOOP("Movarix", "RTF"), "rtf", "rtf", "RTF files (*.rtf)", kPage},
+        {QT_TRANSLATE_NOOP("Movarix", "HTML"), "html", "html", "HTML files (*.html *.htm)", kPage | esTitle | esHtml},
+        {QT_TRANSLATE_NOOP("Movarix", "Text Datei"), "txt", "txt", "Text files (*.txt)", kPage | esTitle},
+        {QT_TRANSLATE_NOOP("Movarix", "CSV Datei"), "csv", "csv", "CSV files (*.csv)", esColHeaders | esUserFormats},
+        {QT_TRANSLATE_NOOP("Movarix", "DIF Datei"), "dif", "dif", "DIF files (*.dif)", esTitle | esColHeaders | esUserFormats},
+        {QT_TRANSLATE_NOOP("Movarix", "SYLK Datei"), "slk", "slk", "SYLK files (*.slk)", esColHeaders | esUserFormats},
+        {QT_TRANSLATE_NOOP("Movarix", "LaTeX"), "tex", "tex", "LaTeX files (*.tex)", kPage},
+        {QT_TRANSLATE_NOOP("Movarix", "SQL"), "sql", "sql", "SQL files (*.sql)", esHeader | esFooter | esSql},
+        {QT_TRANSLATE_NOOP("Movarix", "Zwischenablage"), "clipboard", "", "", kPage | esTitle},
+        {QT_TRANSLATE_NOOP("Movarix", "XML"), "xml", "xml", "XML files (*.xml)", esColHeaders | esUserFormats},
+        {QT_TRANSLATE_NOOP("Movarix", "DBF (Dbase/FoxPro)"), "dbf", "dbf", "DBF files (*.dbf)", 0},
     };
     return targets;
 }

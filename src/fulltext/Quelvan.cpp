@@ -1,4 +1,5 @@
 #include "fulltext/Quelvan.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -12,34 +13,34 @@ struct TCodeText {
 
 // The one table of engine texts, sorted by code. New codes go in here.
 constexpr std::array kTexts = {
-    TCodeText{EQuelvan::CodeArrayFull, "Code array full"},
-    TCodeText{EQuelvan::InconsistentBlobSize, "Inconsistent Blob size"},
-    TCodeText{EQuelvan::DecompressBufferTooSmall, "Decompress buffer too small"},
-    TCodeText{EQuelvan::CapabilityNotSupported, "Capability not supported"},
-    TCodeText{EQuelvan::TextDatasetClosed, "Text dataset is closed"},
-    TCodeText{EQuelvan::WordsDatasetClosed, "Words dataset is closed"},
-    TCodeText{EQuelvan::DatasetNotSupported, "Dataset not supported"},
-    TCodeText{EQuelvan::DictionaryInvalidated, "Dictionary invalidated"},
-    TCodeText{EQuelvan::InvalidBlockSize, "Invalid block size"},
-    TCodeText{EQuelvan::InvalidFieldName, "Invalid field name"},
-    TCodeText{EQuelvan::InvalidParameter, "Invalid parameter"},
-    TCodeText{EQuelvan::InvalidTextDataSet, "Invalid Text DataSet"},
-    TCodeText{EQuelvan::InvalidWordsDataSet, "Invalid Words DataSet"},
-    TCodeText{EQuelvan::LikeNotAvailable, "Like not available"},
-    TCodeText{EQuelvan::MissingParenthesis, "Missing parenthesis"},
-    TCodeText{EQuelvan::MissingQuote, "Missing quote"},
-    TCodeText{EQuelvan::MissingString, "Missing string"},
-    TCodeText{EQuelvan::CacheNotAssigned, "Cache not assigned"},
-    TCodeText{EQuelvan::TextLinkNotAssigned, "TextLink not assigned"},
-    TCodeText{EQuelvan::WordsLinkNotAssigned, "WordsLink not assigned"},
-    TCodeText{EQuelvan::NoFieldNamesSpecified, "No FieldNames specified"},
-    TCodeText{EQuelvan::MissingIndexFieldName, "Missing IndexFieldName"},
-    TCodeText{EQuelvan::PropertiesNotFound, "Properties not found"},
-    TCodeText{EQuelvan::ReadOnlyProperty, "ReadOnly property"},
-    TCodeText{EQuelvan::SyntaxError, "Syntax error"},
-    TCodeText{EQuelvan::TooManyOmitWords, "Too many omit words"},
-    TCodeText{EQuelvan::ReverseNotAvailable, "Reverse not available"},
-    TCodeText{EQuelvan::LeadingWildcardNotSupported, "Leading wildcard not supported"},
+    TCodeText{EQuelvan::CodeArrayFull, QT_TRANSLATE_NOOP("Movarix", "Code array full")},
+    TCodeText{EQuelvan::InconsistentBlobSize, QT_TRANSLATE_NOOP("Movarix", "Inconsistent Blob size")},
+    TCodeText{EQuelvan::DecompressBufferTooSmall, QT_TRANSLATE_NOOP("Movarix", "Decompress buffer too small")},
+    TCodeText{EQuelvan::CapabilityNotSupported, QT_TRANSLATE_NOOP("Movarix", "Capability not supported")},
+    TCodeText{EQuelvan::TextDatasetClosed, QT_TRANSLATE_NOOP("Movarix", "Text dataset is closed")},
+    TCodeText{EQuelvan::WordsDatasetClosed, QT_TRANSLATE_NOOP("Movarix", "Words dataset is closed")},
+    TCodeText{EQuelvan::DatasetNotSupported, QT_TRANSLATE_NOOP("Movarix", "Dataset not supported")},
+    TCodeText{EQuelvan::DictionaryInvalidated, QT_TRANSLATE_NOOP("Movarix", "Dictionary invalidated")},
+    TCodeText{EQuelvan::InvalidBlockSize, QT_TRANSLATE_NOOP("Movarix", "Invalid block size")},
+    TCodeText{EQuelvan::InvalidFieldName, QT_TRANSLATE_NOOP("Movarix", "Invalid field name")},
+    TCodeText{EQuelvan::InvalidParameter, QT_TRANSLATE_NOOP("Movarix", "Invalid parameter")},
+    TCodeText{EQuelvan::InvalidTextDataSet, QT_TRANSLATE_NOOP("Movarix", "Invalid Text DataSet")},
+    TCodeText{EQuelvan::InvalidWordsDataSet, QT_TRANSLATE_NOOP("Movarix", "Invalid Words DataSet")},
+    TCodeText{EQuelvan::LikeNotAvailable, QT_TRANSLATE_NOOP("Movarix", "Like not available")},
+    TCodeText{EQuelvan::MissingParenthesis, QT_TRANSLATE_NOOP("Movarix", "Missing parenthesis")},
+    TCodeText{EQuelvan::MissingQuote, QT_TRANSLATE_NOOP("Movarix", "Missing quote")},
+    TCodeText{EQuelvan::MissingString, QT_TRANSLATE_NOOP("Movarix", "Missing string")},
+    TCodeText{EQuelvan::CacheNotAssigned, QT_TRANSLATE_NOOP("Movarix", "Cache not assigned")},
+    TCodeText{EQuelvan::TextLinkNotAssigned, QT_TRANSLATE_NOOP("Movarix", "TextLink not assigned")},
+    TCodeText{EQuelvan::WordsLinkNotAssigned, QT_TRANSLATE_NOOP("Movarix", "WordsLink not assigned")},
+    TCodeText{EQuelvan::NoFieldNamesSpecified, QT_TRANSLATE_NOOP("Movarix", "No FieldNames specified")},
+    TCodeText{EQuelvan::MissingIndexFieldName, QT_TRANSLATE_NOOP("Movarix", "Missing IndexFieldName")},
+    TCodeText{EQuelvan::PropertiesNotFound, QT_TRANSLATE_NOOP("Movarix", "Properties not found")},
+    TCodeText{EQuelvan::ReadOnlyProperty, QT_TRANSLATE_NOOP("Movarix", "ReadOnly property")},
+    TCodeText{EQuelvan::SyntaxError, QT_TRANSLATE_NOOP("Movarix", "Syntax error")},
+    TCodeText{EQuelvan::TooManyOmitWords, QT_TRANSLATE_NOOP("Movarix", "Too many omit words")},
+    TCodeText{EQuelvan::ReverseNotAvailable, QT_TRANSLATE_NOOP("Movarix", "Reverse not available")},
+    TCodeText{EQuelvan::LeadingWildcardNotSupported, QT_TRANSLATE_NOOP("Movarix", "Leading wildcard not supported")},
 };
 
 static_assert(std::is_sorted(kTexts.begin(), kTexts.end(),
@@ -62,7 +63,7 @@ void EQuelvan::Raise(int code) {
 
 QString EQuelvan::TextOf(int code) {
     if (const TCodeText* entry = Find(code))
-        return QString::fromLatin1(entry->text);
+        return Tr(entry->text);
     return QStringLiteral("Full-text engine error %1").arg(code);
 }
 

@@ -241,37 +241,33 @@ void TFormMain::BuildPages() {
 }
 
 void TFormMain::BuildMenus() {
-    auto disabled = [](QAction* action) {
-        action->setEnabled(false);
-        return action;
-    };
     // Each text names its usual Alt letter; TMnemonics completes the rest.
     auto m = [](const char* text, char letter) { return TMnemonics::With(Tr(text), QLatin1Char(letter)); };
-    QMenu* file = menuBar()->addMenu(m("Datei", 'D'));
-    file->addAction(m("Liste drucken", 'd'), this, &TFormMain::PrintListClick);
-    file->addAction(m("Report erstellen/ändern", 'R'), this, &TFormMain::Reporterstellenndern1Click);
+    QMenu* file = menuBar()->addMenu(m(QT_TRANSLATE_NOOP("Movarix", "Datei"), 'D'));
+    file->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Liste drucken"), 'd'), this, &TFormMain::PrintListClick);
+    file->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Report erstellen/ändern"), 'R'), this, &TFormMain::Reporterstellenndern1Click);
     file->addSeparator();
-    file->addAction(m("Import", 'I'), this, &TFormMain::Import1Click);
-    file->addAction(m("Export", 'E'), this, &TFormMain::Export1Click);
+    file->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Import"), 'I'), this, &TFormMain::Import1Click);
+    file->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Export"), 'E'), this, &TFormMain::Export1Click);
     file->addSeparator();
     maintenance_->AddMenuItems(file, m);
     file->addSeparator();
-    file->addAction(m("Beenden", 'B'), this, &QWidget::close);
-    QAction* restart = file->addAction(m("Restart", 't'), this, &TFormMain::RestartProgram);
+    file->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Beenden"), 'B'), this, &QWidget::close);
+    QAction* restart = file->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Restart"), 't'), this, &TFormMain::RestartProgram);
     restart->setVisible(false);
 
-    QMenu* edit = menuBar()->addMenu(m("Bearbeiten", 'B'));
-    edit->addAction(m("Filtern", 'n'))->setVisible(false);
-    QAction* reset = edit->addAction(m("Filter-Reset", 'F'), this, &TFormMain::Reset1Click);
+    QMenu* edit = menuBar()->addMenu(m(QT_TRANSLATE_NOOP("Movarix", "Bearbeiten"), 'B'));
+    edit->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Filtern"), 'n'))->setVisible(false);
+    QAction* reset = edit->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Filter-Reset"), 'F'), this, &TFormMain::Reset1Click);
     reset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     edit->addSeparator();
-    QAction* copy = edit->addAction(m("Kopieren", 'K'), this, &TFormMain::ToolbarCopy1BtnClick);
+    QAction* copy = edit->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Kopieren"), 'K'), this, &TFormMain::ToolbarCopy1BtnClick);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    QAction* paste = edit->addAction(m("Einfügen", 'E'), this, &TFormMain::ToolbarInsert1BtnClick);
+    QAction* paste = edit->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Einfügen"), 'E'), this, &TFormMain::ToolbarInsert1BtnClick);
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
     pictures_->AddMenuItems(edit);
 
-    QMenu* view = menuBar()->addMenu(m("Ansicht", 'A'));
+    QMenu* view = menuBar()->addMenu(m(QT_TRANSLATE_NOOP("Movarix", "Ansicht"), 'A'));
     auto* kinds = new QActionGroup(this);
     const char kindLetters[] = {'F', 'M', 'D'};
     for (TDvdKind kind : kKinds) {
@@ -283,25 +279,25 @@ void TFormMain::BuildMenus() {
     }
     kindActions_[0]->setChecked(true);
     view->addSeparator();
-    toolbarVisible_ = view->addAction(m("Toolbar sichtbar", 'T'));
+    toolbarVisible_ = view->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Toolbar sichtbar"), 'T'));
     toolbarVisible_->setCheckable(true);
     toolbarVisible_->setChecked(true);
     connect(toolbarVisible_, &QAction::toggled, this, [this](bool on) { toolbar_->setVisible(on); });
 
-    menuBar()->addAction(m("Einstellungen", 'E'), this, &TFormMain::ProgramOptions1Click);
-    QMenu* language = menuBar()->addMenu(m("Sprache/Language", 'S'));
+    menuBar()->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Einstellungen"), 'E'), this, &TFormMain::ProgramOptions1Click);
+    QMenu* language = menuBar()->addMenu(m(QT_TRANSLATE_NOOP("Movarix", "Sprache/Language"), 'S'));
     int languageIndex = 0;
     for (const char* name : {"Deutsch", "English", "France", "Nederlands"}) {
-        QAction* action = disabled(language->addAction(TMnemonics::With(QString::fromLatin1(name), QLatin1Char(name[0]))));
+        const int index = languageIndex++;
+        QAction* action = language->addAction(TMnemonics::With(QString::fromLatin1(name), QLatin1Char(name[0])), this,
+                                              [this, index] { ChangeLanguage(index); });
         action->setCheckable(true);
-        if (QLatin1String(name) == QLatin1String("Nederlands"))
-            action->setVisible(false);
-        languageActions_[size_t(languageIndex++)] = action;
+        languageActions_[size_t(index)] = action;
     }
-    QMenu* help = menuBar()->addMenu(m("Hilfe", 'H'));
-    help->addAction(m("Hilfe", 'H'), this, &TFormMain::Help1Click)->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addAction(m("Tips", 'T'), this, &TFormMain::Tips1Click);
-    help->addAction(m("Über", 'b'), this, &TFormMain::ShowAbout);
+    QMenu* help = menuBar()->addMenu(m(QT_TRANSLATE_NOOP("Movarix", "Hilfe"), 'H'));
+    help->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Hilfe"), 'H'), this, &TFormMain::Help1Click)->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Tips"), 'T'), this, &TFormMain::Tips1Click);
+    help->addAction(m(QT_TRANSLATE_NOOP("Movarix", "Über"), 'b'), this, &TFormMain::ShowAbout);
 
     TMnemonics::Complete(menuBar()->actions());
     for (QAction* top : menuBar()->actions())
@@ -320,21 +316,21 @@ void TFormMain::BuildToolbar() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add("Setup", "Call the Optionsmenu....", [this] { ProgramOptions1Click(); });
-    add("Ende", "Dieses Programm beenden....", [this] { close(); });
+    add(QT_TRANSLATE_NOOP("Movarix", "Setup"), QT_TRANSLATE_NOOP("Movarix", "Call the Optionsmenu...."), [this] { ProgramOptions1Click(); });
+    add(QT_TRANSLATE_NOOP("Movarix", "Ende"), QT_TRANSLATE_NOOP("Movarix", "Dieses Programm beenden...."), [this] { close(); });
     toolbar_->addSeparator();
-    add("Kopieren", "Datensatz kopieren", [this] { ToolbarCopy1BtnClick(); });
-    add("Einfügen", "Datensatz einfügen", [this] { ToolbarInsert1BtnClick(); });
-    add("Reset", "Filter aufheben...(wieder alle anzeigen)", [this] { Reset1Click(); });
-    add("Drucken", "Eine Liste ausdrucken...", [this] { PrintListClick(); });
+    add(QT_TRANSLATE_NOOP("Movarix", "Kopieren"), QT_TRANSLATE_NOOP("Movarix", "Datensatz kopieren"), [this] { ToolbarCopy1BtnClick(); });
+    add(QT_TRANSLATE_NOOP("Movarix", "Einfügen"), QT_TRANSLATE_NOOP("Movarix", "Datensatz einfügen"), [this] { ToolbarInsert1BtnClick(); });
+    add(QT_TRANSLATE_NOOP("Movarix", "Reset"), QT_TRANSLATE_NOOP("Movarix", "Filter aufheben...(wieder alle anzeigen)"), [this] { Reset1Click(); });
+    add(QT_TRANSLATE_NOOP("Movarix", "Drucken"), QT_TRANSLATE_NOOP("Movarix", "Eine Liste ausdrucken..."), [this] { PrintListClick(); });
     QAction* showPicture = toolbar_->addAction(Tr("Bild zeigen"));
     showPicture->setToolTip(Tr("Ein in der Datenbank gespeichertes Bild anzeigen..."));
     pictures_->SetToolbarButton(showPicture);
-    add("Über...", "Über uns...", [this] { ShowAbout(); });
+    add(QT_TRANSLATE_NOOP("Movarix", "Über..."), QT_TRANSLATE_NOOP("Movarix", "Über uns..."), [this] { ShowAbout(); });
     toolbar_->addSeparator();
-    add("Filme", "Umschalten auf Film-DVDs...", [this] { FilmDVD1Click(); });
-    add("Musik", "Umschalten auf Musik-DVDs...", [this] { MusicDVD1Click(); });
-    add("Daten", "Umschalten auf Daten-DVDs...", [this] { DataDVD1Click(); });
+    add(QT_TRANSLATE_NOOP("Movarix", "Filme"), QT_TRANSLATE_NOOP("Movarix", "Umschalten auf Film-DVDs..."), [this] { FilmDVD1Click(); });
+    add(QT_TRANSLATE_NOOP("Movarix", "Musik"), QT_TRANSLATE_NOOP("Movarix", "Umschalten auf Musik-DVDs..."), [this] { MusicDVD1Click(); });
+    add(QT_TRANSLATE_NOOP("Movarix", "Daten"), QT_TRANSLATE_NOOP("Movarix", "Umschalten auf Daten-DVDs..."), [this] { DataDVD1Click(); });
 }
 
 void TFormMain::BuildStatusBar() {
@@ -398,7 +394,7 @@ TTrayMenu* TFormMain::BuildTrayMenu() {
 
 void TFormMain::fcLabelActualDVDtypeDblClick() {
     // The next kind selection gives the label its caption back.
-    kindLabel_->setText(QStringLiteral("PlainText switched"));
+    kindLabel_->setText(Tr("PlainText switched"));
     TNotesEdit& film = *notes_[size_t(TDvdKind::Film)];
     film.SetRichText(!film.RichText());
     film.update();
@@ -598,6 +594,47 @@ void TFormMain::Import1Click() {
     // (settings written, index flushed), after the dialog is gone.
     TFormImport dialog(*session_, ui_, [this] { close(); }, [this](const QString& topic) { ShowHelpTopic(topic); }, this);
     dialog.exec();
+}
+
+void TFormMain::ChangeLanguage(int index) {
+    // The names each language goes by in the setting, and the confirmation
+    // in that language (not translated: the user reads it in the language
+    // just chosen).
+    static const struct {
+        const char* setting;
+        const char* message;
+    } languages[] = {
+        {"German", "Sprache auf Deutsch umgeschaltet, Programm startet jetzt erneut !"},
+        {"English", "Language switched to English, program restart now !"},
+        {"France", "Langue changée en français, le programme redémarre maintenant !"},
+        {"Nederlands", "Taal omgeschakeld naar Nederlands, het programma start nu opnieuw !"},
+    };
+    QAction* clicked = languageActions_[size_t(index)];
+    const QString current = zebIni_.INIReadString(kMain, QStringLiteral("Language"), QStringLiteral("German"));
+    // The items are radio items: the click toggled the tick, the setting
+    // says which one holds it.
+    for (size_t i = 0; i < languageActions_.size(); ++i)
+        languageActions_[i]->setChecked(current.compare(QLatin1String(languages[i].setting), Qt::CaseInsensitive) == 0);
+    if (clicked->isChecked())
+        return;
+    const QRect bounds = geometry();
+    hide();
+    try {
+        zebIni_.INIWriteString(kMain, QStringLiteral("Language"), QLatin1String(languages[index].setting));
+        ui_.ShowMessage(QString::fromUtf8(languages[index].message));
+        for (QAction* action : languageActions_)
+            action->setChecked(action == clicked);
+        if (restart_)
+            restart_();
+        else
+            RestartProgram();
+    } catch (const std::exception& error) {
+        // The window comes back where it was; the language stays.
+        setGeometry(bounds);
+        show();
+        const auto* own = dynamic_cast<const EMovarixError*>(&error);
+        ui_.ErrorBox(QString(), own ? own->Message() : QString::fromLocal8Bit(error.what()));
+    }
 }
 
 void TFormMain::RestartProgram() {

@@ -115,6 +115,13 @@ public:
     void ShowHelpContext(int helpContext);
     // Starts a new instance of the program and ends this one.
     void RestartProgram();
+    // Menu "Sprache/Language" (0 Deutsch, 1 English, 2 France, 3 Nederlands):
+    // writes "Language", confirms in the new language and restarts; the
+    // ticked language does nothing.
+    void ChangeLanguage(int index);
+    QAction* LanguageAction(int index) const { return languageActions_[size_t(index)]; }
+    // Tests: what a restart does instead of starting a new process.
+    void SetRestart(std::function<void()> restart) { restart_ = std::move(restart); }
     // "Datei › Export": the export dialog, modal.
     void Export1Click();
     // "Datei › Import": the import dialog, modal.
@@ -202,6 +209,7 @@ private:
     TMaintenanceCommands* maintenance_ = nullptr;
     std::function<void(TFormProgrammOptionen&)> optionsShown_;
     std::function<void()> endProcess_;
+    std::function<void()> restart_;
     qint64 picturePageRecNo_ = 0; // the record a page change last showed the picture of
 
     // values read from the settings

@@ -27,21 +27,21 @@ TNavigatorBar::TNavigatorBar(TAdsTable& table, TUserInterface& ui, QWidget* pare
         QKeySequence key; // works anywhere in the window, for work without the mouse
     };
     const TButton buttons[] = {
-        {"first", "|◀", "Zum ersten Satz springen (Datenbankanfang)...", [this] { table_.First(); }, false, QKeySequence(Qt::CTRL | Qt::Key_Home)},
-        {"priorPage", "◀◀", "10 Sätze zurück blättern...", [this] { table_.MoveBy(-10); }, true, QKeySequence()},
-        {"prior", "◀", "Zum vorherigen Satz...", [this] { table_.Prior(); }, true, QKeySequence(Qt::CTRL | Qt::Key_Up)},
-        {"next", "▶", "Zum nächsten Satz blättern...", [this] { table_.Next(); }, true, QKeySequence(Qt::CTRL | Qt::Key_Down)},
-        {"nextPage", "▶▶", "10 Sätze vorwärts blättern...", [this] { table_.MoveBy(10); }, true, QKeySequence()},
-        {"last", "▶|", "Zum letzten Satz (Datenbankende)...", [this] { table_.Last(); }, false, QKeySequence(Qt::CTRL | Qt::Key_End)},
-        {"insert", "+", "Neuen Satz einfügen...", [this] { table_.Insert(); }, false, QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-        {"delete", "−", "Satz löschen....", [this] {
+        {"first", "|◀", QT_TRANSLATE_NOOP("Movarix", "Zum ersten Satz springen (Datenbankanfang)..."), [this] { table_.First(); }, false, QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {"priorPage", "◀◀", QT_TRANSLATE_NOOP("Movarix", "10 Sätze zurück blättern..."), [this] { table_.MoveBy(-10); }, true, QKeySequence()},
+        {"prior", "◀", QT_TRANSLATE_NOOP("Movarix", "Zum vorherigen Satz..."), [this] { table_.Prior(); }, true, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {"next", "▶", QT_TRANSLATE_NOOP("Movarix", "Zum nächsten Satz blättern..."), [this] { table_.Next(); }, true, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+        {"nextPage", "▶▶", QT_TRANSLATE_NOOP("Movarix", "10 Sätze vorwärts blättern..."), [this] { table_.MoveBy(10); }, true, QKeySequence()},
+        {"last", "▶|", QT_TRANSLATE_NOOP("Movarix", "Zum letzten Satz (Datenbankende)..."), [this] { table_.Last(); }, false, QKeySequence(Qt::CTRL | Qt::Key_End)},
+        {"insert", "+", QT_TRANSLATE_NOOP("Movarix", "Neuen Satz einfügen..."), [this] { table_.Insert(); }, false, QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {"delete", "−", QT_TRANSLATE_NOOP("Movarix", "Satz löschen...."), [this] {
              if (ui_.Confirm(Tr("Satz löschen ?")))
                  table_.Delete();
          }, false, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-        {"post", "✔", "Satz speichern...", [this] { table_.Post(); }, false, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"cancel", "✖", "Editieren abbrechen....", [this] { table_.Cancel(); }, false, QKeySequence(Qt::Key_Escape)},
-        {"remember", "☆", "Diesen Satz merken..", [this] { remembered_ = table_.RecNo(); }, false, QKeySequence()},
-        {"goto", "★", "Zum gemerkten Satz springen...", [this] {
+        {"post", "✔", QT_TRANSLATE_NOOP("Movarix", "Satz speichern..."), [this] { table_.Post(); }, false, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"cancel", "✖", QT_TRANSLATE_NOOP("Movarix", "Editieren abbrechen...."), [this] { table_.Cancel(); }, false, QKeySequence(Qt::Key_Escape)},
+        {"remember", "☆", QT_TRANSLATE_NOOP("Movarix", "Diesen Satz merken.."), [this] { remembered_ = table_.RecNo(); }, false, QKeySequence()},
+        {"goto", "★", QT_TRANSLATE_NOOP("Movarix", "Zum gemerkten Satz springen..."), [this] {
              if (remembered_ != 0)
                  table_.GotoRecNo(remembered_);
          }, false, QKeySequence()},

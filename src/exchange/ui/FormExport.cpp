@@ -62,7 +62,7 @@ TfrmExport::TfrmExport(const TAdsTable& catalogue, TUserInterface& ui, std::func
     };
     inputBox_ = [this](QString& value) {
         bool ok = false;
-        const QString text = QInputDialog::getText(this, QStringLiteral("New format value"), QStringLiteral("Enter Value:"),
+        const QString text = QInputDialog::getText(this, Tr("New format value"), Tr("Enter Value:"),
                                                    QLineEdit::Normal, value, &ok);
         if (ok)
             value = text;
@@ -71,10 +71,10 @@ TfrmExport::TfrmExport(const TAdsTable& catalogue, TUserInterface& ui, std::func
 
     chooseColor_ = [this](const QColor& initial) { return QColorDialog::getColor(initial, this); };
     chooseTemplate_ = [this](bool save) {
-        const QString filter = QStringLiteral("HTML template file (*.htf)");
+        const QString filter = Tr("HTML template file (*.htf)");
         if (!save)
-            return QFileDialog::getOpenFileName(this, QStringLiteral("Load HTML template"), QString(), filter);
-        QFileDialog dialog(this, QStringLiteral("Save as HTML template"), QString(), filter);
+            return QFileDialog::getOpenFileName(this, Tr("Load HTML template"), QString(), filter);
+        QFileDialog dialog(this, Tr("Save as HTML template"), QString(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("htf"));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -386,7 +386,7 @@ QWidget* TfrmExport::BuildHtmlPage() {
     btCSSFileName_ = new QPushButton(QStringLiteral("..."), css);
     connect(btCSSFileName_, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getSaveFileName(this, QString(), edCSSFileName_->text(),
-                                                            QStringLiteral("Style sheets (*.css);;All files (*)"));
+                                                            Tr("Style sheets (*.css);;All files (*)"));
         if (!chosen.isEmpty())
             edCSSFileName_->setText(chosen);
     });
@@ -409,7 +409,7 @@ QWidget* TfrmExport::BuildHtmlPage() {
     auto* background = new QPushButton(QStringLiteral("..."), body);
     connect(background, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getOpenFileName(this, QString(), edBackground_->text(),
-                                                            QStringLiteral("Pictures (*.gif *.jpg *.jpeg *.bmp)"));
+                                                            Tr("Pictures (*.gif *.jpg *.jpeg *.bmp)"));
         if (!chosen.isEmpty())
             edBackground_->setText(chosen);
     });
@@ -939,7 +939,7 @@ void TfrmExport::btCancelClick() {
         reject();
         return;
     }
-    if (ui_.Confirm(QStringLiteral("Abort export?"), TUserInterface::TDialogKind::Warning) && running_)
+    if (ui_.Confirm(Tr("Abort export?"), TUserInterface::TDialogKind::Warning) && running_)
         running_->StopExport();
 }
 

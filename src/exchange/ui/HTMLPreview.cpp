@@ -1,6 +1,7 @@
 #include "exchange/ui/HTMLPreview.h"
 
 #include "exchange/VHTMLExport.h"
+#include "platform/Translate.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -26,10 +27,10 @@ THTMLPreview::THTMLPreview(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     Watch(this, peBackground);
     auto* layout = new QVBoxLayout(this);
-    text_ = new QLabel(QStringLiteral("Default text"), this);
-    link_ = new QLabel(QStringLiteral("Non-visited link"), this);
-    vlink_ = new QLabel(QStringLiteral("Visited link"), this);
-    alink_ = new QLabel(QStringLiteral("Active link"), this);
+    text_ = new QLabel(Tr("Default text"), this);
+    link_ = new QLabel(Tr("Non-visited link"), this);
+    vlink_ = new QLabel(Tr("Visited link"), this);
+    alink_ = new QLabel(Tr("Active link"), this);
     Watch(text_, peText);
     Watch(link_, peLink);
     Watch(vlink_, peVisitedLink);

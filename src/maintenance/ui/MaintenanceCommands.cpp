@@ -19,10 +19,10 @@ TMaintenanceCommands::TMaintenanceCommands(QWidget* window, TAdsTable& table, co
       indexer_(std::move(indexer)), choice_(&TBackupChooser::Choose) {}
 
 void TMaintenanceCommands::AddMenuItems(QMenu* file, const TCaption& caption) {
-    backup_ = file->addAction(caption("Backup", 'k'), this, &TMaintenanceCommands::Backup1Click);
-    restore_ = file->addAction(caption("Backup zurückladen ...", 'z'), this,
+    backup_ = file->addAction(caption(QT_TRANSLATE_NOOP("Movarix", "Backup"), 'k'), this, &TMaintenanceCommands::Backup1Click);
+    restore_ = file->addAction(caption(QT_TRANSLATE_NOOP("Movarix", "Backup zurückladen ..."), 'z'), this,
                                &TMaintenanceCommands::BackupZurueckladen1Click);
-    reorganise_ = file->addAction(caption("Reorganisieren", 'g'), this, &TMaintenanceCommands::Reorganisieren1Click);
+    reorganise_ = file->addAction(caption(QT_TRANSLATE_NOOP("Movarix", "Reorganisieren"), 'g'), this, &TMaintenanceCommands::Reorganisieren1Click);
 }
 
 void TMaintenanceCommands::Guarded(const std::function<void()>& command) {

@@ -30,11 +30,11 @@ const struct {
     TElementKind kind;
     const char* caption;
 } kPalette[] = {
-    {TElementKind::Label, "Text"},          {TElementKind::DBText, "Datenfeld"},
-    {TElementKind::DBMemo, "Memo"},         {TElementKind::DBRichText, "RichText"},
-    {TElementKind::DBImage, "Bild"},        {TElementKind::Line, "Linie"},
-    {TElementKind::DoubleLine, "Doppellinie"}, {TElementKind::Shape, "Form"},
-    {TElementKind::SystemVariable, "Systemvariable"},
+    {TElementKind::Label, QT_TRANSLATE_NOOP("Movarix", "Text")},          {TElementKind::DBText, QT_TRANSLATE_NOOP("Movarix", "Datenfeld")},
+    {TElementKind::DBMemo, QT_TRANSLATE_NOOP("Movarix", "Memo")},         {TElementKind::DBRichText, QT_TRANSLATE_NOOP("Movarix", "RichText")},
+    {TElementKind::DBImage, QT_TRANSLATE_NOOP("Movarix", "Bild")},        {TElementKind::Line, QT_TRANSLATE_NOOP("Movarix", "Linie")},
+    {TElementKind::DoubleLine, QT_TRANSLATE_NOOP("Movarix", "Doppellinie")}, {TElementKind::Shape, QT_TRANSLATE_NOOP("Movarix", "Form")},
+    {TElementKind::SystemVariable, QT_TRANSLATE_NOOP("Movarix", "Systemvariable")},
 };
 
 constexpr double kZooms[] = {0.5, 0.75, 1.0, 1.5, 2.0};

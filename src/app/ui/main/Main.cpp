@@ -1,6 +1,7 @@
 // The desktop program: the main window on the program folder.
 //   movarix [--data-dir DIR] [--config-dir DIR] [--screenshots DIR]
 
+#include "app/KLocUtils.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/FormAbout.h"
 #include "app/ui/TrayMenu.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include "platform/Folders.h"
+#include "platform/ZebINI.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -138,6 +140,14 @@ int main(int argc, char** argv) {
         // Pictures are taken unattended: every message is answered with its
         // default button as soon as it shows.
         ui.SetDialogHook([](QDialog& dialog) { QTimer::singleShot(0, &dialog, &QDialog::accept); });
+    }
+    // The language module replaces the built-in German texts before the first
+    // window is built; a module that fails is reported and German stays.
+    {
+        TZebINI settings(QStringLiteral("ZebINI_Prog"), QApplication::applicationDirPath());
+        settings.SetINIFileName(folders.SettingsFile());
+        TKLocUtils::Instance().StartLanguage(
+            settings.INIReadString(QStringLiteral("Main"), QStringLiteral("Language"), QStringLiteral("German")), ui);
     }
     // The information window greets the user while the catalogue opens.
     TFormAbout splash;

@@ -1,0 +1,48 @@
+# Runs lupdate over the sources into copies of the .ts files (the same options
+# as scripts/update-translations) and fails when it had to add a text, or when
+# a copy holds an entry without a finished translation.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/resources/translations)
+set(ts_files movarix_en.ts movarix_fr.ts movarix_nl.ts)
+set(copies)
+foreach(ts IN LISTS ts_files)
+  if(NOT EXISTS ${SOURCE_ROOT}/resources/translations/${ts})
+    message(FATAL_ERROR "${ts} is missing: run scripts/update-translations")
+  endif()
+  file(COPY ${SOURCE_ROOT}/resources/translations/${ts} DESTINATION ${WORK_DIR}/resources/translations)
+  list(APPEND copies ${WORK_DIR}/resources/translations/${ts})
+endforeach()
+# lupdate reads the sources where they are; the locations it writes are
+# relative to the copies and of no interest here.
+execute_process(COMMAND ${LUPDATE} -tr-function-alias tr+=Tr -locations none -source-language de
+                        ${SOURCE_ROOT}/src ${SOURCE_ROOT}/cli -ts ${copies}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lupdate failed:\n${output}${errors}")
+endif()
+set(failed FALSE)
+string(REGEX MATCHALL "\\(([0-9]+) new and" news "${output}")
+foreach(n IN LISTS news)
+  string(REGEX REPLACE "[^0-9]" "" n "${n}")
+  if(n GREATER 0)
+    message(SEND_ERROR "${n} text(s) of the program are missing from a .ts file: run scripts/update-translations")
+    set(failed TRUE)
+  endif()
+endforeach()
+foreach(copy IN LISTS copies)
+  file(READ ${copy} content)
+  string(REGEX MATCHALL "type=\"unfinished\"" unfinished "${content}")
+  list(LENGTH unfinished count)
+  # An empty translation without the unfinished mark is untranslated too.
+  string(REGEX MATCHALL "<translation></translation>" empty "${content}")
+  list(LENGTH empty empty_count)
+  get_filename_component(name ${copy} NAME)
+  if(count GREATER 0 OR empty_count GREATER 0)
+    message(SEND_ERROR "${name}: ${count} unfinished and ${empty_count} empty translation(s)")
+    set(failed TRUE)
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "translations incomplete")
+endif()
+message(STATUS "every text of the program is translated in ${ts_files}")
