@@ -7,6 +7,7 @@
 
 #include "app/KLocUtils.h"
 #include "platform/ConsoleUserInterface.h"
+#include "platform/MainSettings.h"
 #include "platform/ZebINI.h"
 
 #include <QCoreApplication>
@@ -339,7 +340,7 @@ int main(int argc, char** argv) {
         TZebINI settings(QStringLiteral("ZebINI_Prog"), QCoreApplication::applicationDirPath());
         settings.SetINIFileName(context.folders.SettingsFile());
         TKLocUtils::Instance().StartLanguage(
-            settings.INIReadString(QStringLiteral("Main"), QStringLiteral("Language"), QStringLiteral("German")), ui);
+            TMainSettings(settings).Language(), ui);
     }
     try {
         return command->run(context);

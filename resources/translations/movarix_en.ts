@@ -4,7 +4,7 @@
 <context>
     <name>Movarix</name>
     <message>
-        <location filename="../../src/app/ui/FormMain.cpp" line="+245"/>
+        <location filename="../../src/app/ui/FormMain.cpp" line="+246"/>
         <source>Datei</source>
         <translation type="unfinished"></translation>
     </message>
@@ -395,7 +395,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/catalogue/CatalogueSession.cpp" line="+508"/>
+        <location filename="../../src/catalogue/CatalogueSession.cpp" line="+505"/>
         <source>Suchbegriff in Film-DVD`s nicht gefunden !</source>
         <translation type="unfinished"></translation>
     </message>
@@ -610,7 +610,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../cli/RecordCommands.cpp" line="+102"/>
+        <location filename="../../cli/RecordCommands.cpp" line="+103"/>
         <source>Satz löschen ?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -852,18 +852,18 @@
 <context>
     <name>TCatalogueSession</name>
     <message>
-        <location filename="../../src/catalogue/CatalogueSession.cpp" line="-383"/>
+        <location filename="../../src/catalogue/CatalogueSession.cpp" line="-381"/>
         <source>Die letzte automatische DVD-Nummer 2147483647 ist erreicht; bitte geben Sie die DVD-Nummer selbst ein.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+224"/>
+        <location line="+222"/>
         <source>Suchtext eingeben</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-170"/>
         <source>Wichtige Felder sind noch leer, Daten eingeben oder Neuanlage abbrechen !</source>
         <translation type="unfinished"></translation>
     </message>
@@ -873,7 +873,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+54"/>
         <source>Der Datensatz wurde gespeichert, aber der Volltext-Index konnte nicht aktualisiert werden.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1087,7 +1087,7 @@
 <context>
     <name>TFormImport</name>
     <message>
-        <location filename="../../src/exchange/ui/FormImport.cpp" line="+29"/>
+        <location filename="../../src/exchange/ui/FormImport.cpp" line="+30"/>
         <source>ASCII-Daten in Datenbank importieren</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1117,7 +1117,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
+        <source>Zeichensatz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Vorschau (die ersten fünf Zeilen)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1147,29 +1152,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location line="+11"/>
+        <location line="+81"/>
+        <source>(erkannt: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+14"/>
         <source>Vorgang abgebrochen !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+28"/>
+        <location line="-13"/>
+        <location line="+48"/>
         <source>Datenimport abgeschlossen !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-37"/>
+        <source>Zeichensatz: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Die Vorschau zeigt die ersten Zeilen der Datei in den Importfeldern. Import starten?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Lese Satz Nr. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>ESC gedrückt, Programmstop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1262,17 +1277,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+139"/>
-        <source>Die Hilfedatei </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> fehlt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+156"/>
+        <location line="+294"/>
         <source>Fehler beim Programm beenden...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1308,7 +1313,7 @@
 <context>
     <name>TFormProgrammOptionen</name>
     <message>
-        <location filename="../../src/app/ui/FormProgrammOptionen.cpp" line="+39"/>
+        <location filename="../../src/app/ui/FormProgrammOptionen.cpp" line="+34"/>
         <source>Einstellungen / Optionen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1408,7 +1413,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+77"/>
         <source>Jetzt überprüfen, ob das richtige Grafikformat in der Datenbank gespeichert ist ?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1488,8 +1493,18 @@
 <context>
     <name>THelpWindow</name>
     <message>
-        <location filename="../../src/app/ui/HelpWindow.cpp" line="+12"/>
+        <location filename="../../src/app/ui/HelpWindow.cpp" line="+16"/>
         <source>Movarix – Hilfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Die Hilfedatei </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> fehlt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1880,7 +1895,7 @@
 <context>
     <name>TSemicolonImport</name>
     <message>
-        <location filename="../../src/exchange/SemicolonImport.cpp" line="+99"/>
+        <location filename="../../src/exchange/SemicolonImport.cpp" line="+106"/>
         <location line="+6"/>
         <source> Fehler beim Importieren aus DVD.ADT !</source>
         <translation type="unfinished"></translation>

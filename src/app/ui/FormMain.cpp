@@ -610,7 +610,7 @@ void TFormMain::ChangeLanguage(int index) {
         {"Nederlands", "Taal omgeschakeld naar Nederlands, het programma start nu opnieuw !"},
     };
     QAction* clicked = languageActions_[size_t(index)];
-    const QString current = zebIni_.INIReadString(kMain, QStringLiteral("Language"), QStringLiteral("German"));
+    const QString current = main_.Language();
     // The items are radio items: the click toggled the tick, the setting
     // says which one holds it.
     for (size_t i = 0; i < languageActions_.size(); ++i)
@@ -620,7 +620,7 @@ void TFormMain::ChangeLanguage(int index) {
     const QRect bounds = geometry();
     hide();
     try {
-        zebIni_.INIWriteString(kMain, QStringLiteral("Language"), QLatin1String(languages[index].setting));
+        main_.SetLanguage(QLatin1String(languages[index].setting));
         ui_.ShowMessage(QString::fromUtf8(languages[index].message));
         for (QAction* action : languageActions_)
             action->setChecked(action == clicked);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include "platform/Folders.h"
+#include "platform/MainSettings.h"
 #include "platform/ZebINI.h"
 
 #include <QApplication>
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
         TZebINI settings(QStringLiteral("ZebINI_Prog"), QApplication::applicationDirPath());
         settings.SetINIFileName(folders.SettingsFile());
         TKLocUtils::Instance().StartLanguage(
-            settings.INIReadString(QStringLiteral("Main"), QStringLiteral("Language"), QStringLiteral("German")), ui);
+            TMainSettings(settings).Language(), ui);
     }
     // The information window greets the user while the catalogue opens.
     TFormAbout splash;
