@@ -16,7 +16,7 @@
     <message>
         <location line="+1"/>
         <source>Report erstellen/ändern</source>
-        <translation>Create/edit report</translation>
+        <translation>&amp;Create/edit report</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -31,7 +31,7 @@
     <message>
         <location line="+4"/>
         <source>Beenden</source>
-        <translation>Exit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -41,7 +41,7 @@
     <message>
         <location line="+3"/>
         <source>Bearbeiten</source>
-        <translation>Edit</translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -63,7 +63,7 @@
         <location line="-56"/>
         <location line="+57"/>
         <source>Einfügen</source>
-        <translation>Paste</translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <location line="-53"/>
@@ -78,7 +78,7 @@
     <message>
         <location line="+5"/>
         <source>Einstellungen</source>
-        <translation>Settings</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -99,7 +99,7 @@
     <message>
         <location line="+1"/>
         <source>Über</source>
-        <translation>About</translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -537,17 +537,17 @@
     <message>
         <location filename="../../src/maintenance/ui/MaintenanceCommands.cpp" line="+22"/>
         <source>Backup</source>
-        <translation>Backup</translation>
+        <translation>&amp;Backup</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup zurückladen ...</source>
-        <translation>Restore backup ...</translation>
+        <translation>Re&amp;store backup ...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reorganisieren</source>
-        <translation>Reorganise</translation>
+        <translation>&amp;Reorganise</translation>
     </message>
     <message>
         <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+33"/>
@@ -1264,12 +1264,12 @@
     <message>
         <location line="+2"/>
         <source>Über</source>
-        <translation>About</translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Beenden</source>
-        <translation>Exit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1585,7 +1585,7 @@
     <message>
         <location line="+1"/>
         <source>Bild auf Festplatte speichern</source>
-        <translation>Save picture to disk</translation>
+        <translation>S&amp;ave picture to disk</translation>
     </message>
     <message>
         <location line="+1"/>
