@@ -865,7 +865,7 @@
     <message>
         <location line="-170"/>
         <source>Wichtige Felder sind noch leer, Daten eingeben oder Neuanlage abbrechen !</source>
-        <translation>Important fields are still empty, enter the data or cancel the new record !</translation>
+        <translation>Important fields are still empty: enter the data or cancel the new record !</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1513,12 +1513,12 @@
     <message>
         <location filename="../../src/app/ui/KindGrid.cpp" line="+21"/>
         <source>Hier sehen Sie Ihre eingegebenen Daten, Doppelklick springt zur Einzelsatzanzeige ...</source>
-        <translation>Here you see the data you have entered, a double-click jumps to the single record view ...</translation>
+        <translation>Here you see the data you have entered; a double-click jumps to the single record view ...</translation>
     </message>
     <message>
         <location line="+190"/>
         <source>Der Datensatz wird in der Liste nicht mehr angezeigt, die Notizen wurden nicht gespeichert.</source>
-        <translation>The record is no longer shown in the list, the notes were not saved.</translation>
+        <translation>The record is no longer shown in the list; the notes were not saved.</translation>
     </message>
 </context>
 <context>
@@ -1952,7 +1952,7 @@
     <message>
         <location filename="../../src/controls/ui/TipsDialog.cpp" line="+46"/>
         <source>Dass ein Klick auf die Spaltenüberschrift Titel oder DVDNr. der Listenanzeige die Sortierung umschaltet....?</source>
-        <translation>That a click on the heading of the title or DVD number column in the list view switches the sort order....?</translation>
+        <translation>That clicking the heading of the title or DVD number column in the list view switches the sort order....?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1997,7 +1997,7 @@
     <message>
         <location line="+3"/>
         <source>Dass dieses Programm aus der Praxis kommt und für Praktiker entwickelt wurde....?</source>
-        <translation>That this program comes from practice and was developed for practical users....?</translation>
+        <translation>That this program grew out of practical experience and was developed for practical use....?</translation>
     </message>
     <message>
         <location line="+7"/>
