@@ -237,7 +237,7 @@
     <message>
         <location line="+4"/>
         <source>Satz speichern...</source>
-        <translation>Enregistrer l’enregistrement...</translation>
+        <translation>Sauvegarder l’enregistrement...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -387,7 +387,7 @@
     <message>
         <location line="+1"/>
         <source>Anamorph</source>
-        <translation>Anamorphosé</translation>
+        <translation>Anamorphique</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1385,7 +1385,7 @@
     <message>
         <location line="+1"/>
         <source>Lädt beim Blättern automatisch in der Datenbank gespeicherte Bilder in die Anzeige....</source>
-        <translation>Charge automatiquement dans l’affichage, en parcourant les enregistrements, les images enregistrées dans la base de données....</translation>
+        <translation>Charge automatiquement les images enregistrées dans la base de données lorsque vous parcourez les enregistrements....</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1395,7 +1395,7 @@
     <message>
         <location line="+1"/>
         <source>Übernimmt formatierten Text (RTF) über die Zwischenablage...</source>
-        <translation>Reprend le texte formaté (RTF) par le presse-papiers...</translation>
+        <translation>Reprend le texte formaté (RTF) du presse-papiers...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1967,7 +1967,7 @@
     <message>
         <location line="+3"/>
         <source>Daß Movarix sowie die meisten unserer anderen Programme ständig weiterentwickelt werden..?</source>
-        <translation>Que Movarix, comme la plupart de nos autres programmes, est constamment développé..?</translation>
+        <translation>Que Movarix, comme la plupart de nos autres programmes, est en constante évolution..?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1987,7 +1987,7 @@
     <message>
         <location line="+3"/>
         <source>Daß wir uns über Ihre Meinung zu  diesem Programm sehr freuen ....?</source>
-        <translation>Que votre avis sur ce programme nous fait très plaisir ....?</translation>
+        <translation>Que nous serions très heureux d’avoir votre avis sur ce programme ....?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1997,7 +1997,7 @@
     <message>
         <location line="+3"/>
         <source>Dass dieses Programm aus der Praxis kommt und für Praktiker entwickelt wurde....?</source>
-        <translation>Que ce programme vient de la pratique et a été développé pour des praticiens....?</translation>
+        <translation>Que ce programme est né de la pratique et a été développé pour des praticiens....?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2492,7 +2492,7 @@
         <location line="+4"/>
         <location line="+36"/>
         <source>Building</source>
-        <translation>Construction</translation>
+        <translation>Construction de l’index</translation>
     </message>
     <message>
         <location line="+123"/>
@@ -2505,7 +2505,7 @@
     <message>
         <location filename="../../src/fulltext/ui/ProgressDlg.cpp" line="+48"/>
         <source>Building</source>
-        <translation>Construction</translation>
+        <translation>Construction de l’index</translation>
     </message>
     <message>
         <location line="+6"/>
