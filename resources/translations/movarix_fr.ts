@@ -6,753 +6,753 @@
     <message>
         <location filename="../../src/app/ui/FormMain.cpp" line="+246"/>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Liste drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer la liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Report erstellen/ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer/modifier un &amp;rapport</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Redé&amp;marrer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil&amp;trer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter-Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le &amp;filtre</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+58"/>
         <source>Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="-56"/>
         <location line="+57"/>
         <source>Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Toolbar sichtbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d’outils visible</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sprache/Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue/Language</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+1"/>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Astuces</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Über</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Call the Optionsmenu....</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu des options....</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dieses Programm beenden....</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter ce programme....</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Datensatz kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’enregistrement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Datensatz einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller l’enregistrement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Filter aufheben...(wieder alle anzeigen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le filtre...(tout afficher de nouveau)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Eine Liste ausdrucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une liste...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Über...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Über uns...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de nous...</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/catalogue/DvdKind.cpp" line="+8"/>
         <source>Filme</source>
-        <translation type="unfinished"></translation>
+        <translation>Films</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Umschalten auf Film-DVDs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer aux DVD de films...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/catalogue/DvdKind.cpp" line="+3"/>
         <source>Musik</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Umschalten auf Musik-DVDs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer aux DVD de musique...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/catalogue/DvdKind.cpp" line="+3"/>
         <source>Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Umschalten auf Daten-DVDs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer aux DVD de données...</translation>
     </message>
     <message>
         <location filename="../../src/app/ui/NavigatorBar.cpp" line="+30"/>
         <source>Zum ersten Satz springen (Datenbankanfang)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au premier enregistrement (début de la base de données)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>10 Sätze zurück blättern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer de 10 enregistrements...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zum vorherigen Satz...</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’enregistrement précédent...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zum nächsten Satz blättern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer à l’enregistrement suivant...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>10 Sätze vorwärts blättern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer de 10 enregistrements...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zum letzten Satz (Datenbankende)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Au dernier enregistrement (fin de la base de données)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neuen Satz einfügen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un nouvel enregistrement...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Satz löschen....</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’enregistrement....</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Satz speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder l’enregistrement...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Editieren abbrechen....</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la modification....</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diesen Satz merken..</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser cet enregistrement..</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zum gemerkten Satz springen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l’enregistrement mémorisé...</translation>
     </message>
     <message>
         <location filename="../../src/app/ui/RecordPage.cpp" line="+34"/>
         <source>DVD-Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>N° DVD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kurzbeschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Description courte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eigentümer</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verlag</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produzent</source>
-        <translation type="unfinished"></translation>
+        <translation>Producteur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drehbuch</source>
-        <translation type="unfinished"></translation>
+        <translation>Scénario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Musikproduzent</source>
-        <translation type="unfinished"></translation>
+        <translation>Producteur musical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Regie</source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Erfassungsdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de saisie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produktionsdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de production</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spielzeit (Min.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée (min)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anzahl DVDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de DVD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preis </source>
-        <translation type="unfinished"></translation>
+        <translation>Prix </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Altersfreigabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite d’âge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gruppenzuord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technische Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité technique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Künstlerische Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité artistique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Soundformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Format sonore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ländercode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code régional</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bildformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d’image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filmformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du film</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>US-Ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>Classification US</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anamorph</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamorphique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>THX</source>
-        <translation type="unfinished"></translation>
+        <translation>THX</translation>
     </message>
     <message>
         <location filename="../../src/catalogue/CatalogueSession.cpp" line="+505"/>
         <source>Suchbegriff in Film-DVD`s nicht gefunden !</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme de recherche introuvable dans les DVD de films&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suchbegriff in Musik-DVD`s nicht gefunden !</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme de recherche introuvable dans les DVD de musique&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suchbegriff in Daten-DVD`s nicht gefunden !</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme de recherche introuvable dans les DVD de données&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../src/catalogue/DvdKind.cpp" line="-6"/>
         <source>Film-DVDs</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD de &amp;films</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Meine Film-DVDs !</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes DVD de films&#xa0;!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Film-DVDs ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD de films sélectionnés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lange Beschreibung / Schauspieler / Crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Description détaillée / Acteurs / Équipe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Musik-DVDs</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD de &amp;musique</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Meine Musik-DVDs &amp;&amp; CDs !</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes DVD &amp;&amp; CD de musique&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Musik-DVDs ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD de musique sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lange Beschreibung / Interpreten / Crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Description détaillée / Interprètes / Équipe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Daten-DVDs</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD de &amp;données</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Meine Daten-DVDs &amp;&amp; CDs !</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes DVD &amp;&amp; CD de données&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Daten-DVDs ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD de données sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lange Beschreibung / Inhaltsangaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Description détaillée / Contenu</translation>
     </message>
     <message>
         <location filename="../../src/exchange/ExportTargets.cpp" line="+50"/>
         <source>MS Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>MS Excel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MS Word</source>
-        <translation type="unfinished"></translation>
+        <translation>MS Word</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RTF</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DIF Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier DIF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SYLK Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier SYLK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SQL</source>
-        <translation type="unfinished"></translation>
+        <translation>SQL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Presse-papiers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DBF (Dbase/FoxPro)</source>
-        <translation type="unfinished"></translation>
+        <translation>DBF (dBASE/FoxPro)</translation>
     </message>
     <message>
         <location filename="../../src/maintenance/ui/MaintenanceCommands.cpp" line="+22"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sauvegarde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup zurückladen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Res&amp;taurer une sauvegarde ...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reorganisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réor&amp;ganiser</translation>
     </message>
     <message>
         <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+33"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Datenfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>RichText</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte enrichi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Linie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Doppellinie</source>
-        <translation type="unfinished"></translation>
+        <translation>Double ligne</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Systemvariable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable système</translation>
     </message>
     <message>
         <location filename="../../cli/CatalogueCommands.cpp" line="+31"/>
         <source>Fehler beim Öffnen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l’ouverture de </translation>
     </message>
     <message>
         <location filename="../../cli/ExportCommand.cpp" line="+249"/>
         <source>%d Sätze wurden exportiert!</source>
-        <translation type="unfinished"></translation>
+        <translation>%d enregistrements ont été exportés&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%d Zeichen ohne Entsprechung im Zeichensatz Windows-1252 wurden als &quot;?&quot; geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d caractères sans équivalent dans le jeu de caractères Windows-1252 ont été écrits sous la forme &quot;?&quot;.</translation>
     </message>
     <message>
         <location filename="../../cli/RecordCommands.cpp" line="+103"/>
         <source>Satz löschen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’enregistrement&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../src/fulltext/Quelvan.cpp" line="+16"/>
         <source>Code array full</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de codes plein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inconsistent Blob size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de BLOB incohérente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decompress buffer too small</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampon de décompression trop petit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capability not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction non prise en charge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text dataset is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de données des textes est fermé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Words dataset is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de données des mots est fermé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dataset not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de données non pris en charge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dictionary invalidated</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictionnaire invalidé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid block size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de bloc non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid field name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de champ non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Text DataSet</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de données des textes non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Words DataSet</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de données des mots non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Like not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur LIKE non disponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parenthèse manquante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Guillemet manquant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing string</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne manquante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache not assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache non attribué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TextLink not assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLink non attribué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WordsLink not assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>WordsLink non attribué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No FieldNames specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun FieldNames indiqué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing IndexFieldName</source>
-        <translation type="unfinished"></translation>
+        <translation>IndexFieldName manquant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Properties not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés introuvables</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ReadOnly property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété en lecture seule</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de syntaxe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many omit words</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de mots exclus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reverse not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Index inversé non disponible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Leading wildcard not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère générique en début de mot non pris en charge</translation>
     </message>
 </context>
 <context>
@@ -760,7 +760,7 @@
     <message>
         <location filename="../../src/app/ui/AppIcon.cpp" line="+157"/>
         <source>Das Verzeichnis %1 kann nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>
@@ -768,52 +768,52 @@
     <message>
         <location filename="../../src/maintenance/Backup.cpp" line="+53"/>
         <source>Die Backup-Datei </source>
-        <translation type="unfinished"></translation>
+        <translation>Créer maintenant le fichier de sauvegarde </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> jetzt erzeugen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;?</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Fertig</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Fehler beim Öffnen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l’ouverture de </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fehler beim Packen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la compression de </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Fehler beim Paramentieren der DZIP.DLL !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du paramétrage de DZIP.DLL&#xa0;!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> Fehler beim Packen im %1-Aufruf (QuellFiles: </source>
-        <translation type="unfinished"></translation>
+        <translation> Erreur de compression lors de l’appel %1 (fichiers source&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ZielFile: </source>
-        <translation type="unfinished"></translation>
+        <translation>fichier cible&#xa0;: </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Fehler beim Packen im %1-Aufruf !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de compression lors de l’appel %1&#xa0;!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fehler beim Prüfen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la vérification de </translation>
     </message>
 </context>
 <context>
@@ -821,32 +821,32 @@
     <message>
         <location filename="../../src/maintenance/ui/BackupChooser.cpp" line="+15"/>
         <source>Backup zurückladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wählen Sie das Backup, dessen Katalog den jetzigen ersetzen soll. Der jetzige Katalog wird vorher in einem Ordner &quot;Sicherung_...&quot; aufbewahrt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la sauvegarde dont le catalogue doit remplacer le catalogue actuel. Le catalogue actuel est d’abord conservé dans un dossier &quot;Sicherung_...&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Datensätze</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>endommagée</translation>
     </message>
 </context>
 <context>
@@ -854,94 +854,94 @@
     <message>
         <location filename="../../src/catalogue/CatalogueSession.cpp" line="-381"/>
         <source>Die letzte automatische DVD-Nummer 2147483647 ist erreicht; bitte geben Sie die DVD-Nummer selbst ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier numéro de DVD automatique, 2147483647, est atteint&#xa0;; veuillez saisir vous-même le numéro de DVD.</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+222"/>
         <source>Suchtext eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le texte à rechercher</translation>
     </message>
     <message>
         <location line="-170"/>
         <source>Wichtige Felder sind noch leer, Daten eingeben oder Neuanlage abbrechen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Des champs importants sont encore vides&#xa0;: saisissez les données ou annulez la création&#xa0;!</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Die Einstellungsdatei kann nicht geschrieben werden: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier des paramètres&#xa0;: </translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Der Datensatz wurde gespeichert, aber der Volltext-Index konnte nicht aktualisiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement a été sauvegardé, mais l’index en texte intégral n’a pas pu être mis à jour.</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Wechsel des DVD-Typs (Film, Musik, Daten) , zuvor gesetzter Filter abgeschaltet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de type de DVD (film, musique, données), le filtre défini auparavant est désactivé&#xa0;!</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+3"/>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Angeklicktes Feld ist nicht indiziert, Sortierung nicht umgeschaltet !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ cliqué n’est pas indexé, le tri n’a pas été changé&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Angeklicktes Feld ist nicht indiziert !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ cliqué n’est pas indexé&#xa0;!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Es existieren noch keine Datensätze zum Kopieren !</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’existe pas encore d’enregistrement à copier&#xa0;!</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Kopieren Sie erst einen Satz !</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez d’abord un enregistrement&#xa0;!</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Satz eingefügt !</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement inséré&#xa0;!</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Nicht´s gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suchbegriff in keiner DVD-Kategorie (Film-DVD, Musik- und Daten-DVD) gefunden !</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme de recherche introuvable dans toutes les catégories de DVD (DVD de films, de musique et de données)&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Treffer (%2 sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 résultat(s) (%2 s)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Eingestelltes Limit von %1 Sätzen erreicht!</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite définie de %1 enregistrements est atteinte&#xa0;!</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>ACHTUNG, Fehler beim Volltext-Filtern!</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION, erreur lors du filtrage en texte intégral&#xa0;!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Treffer</source>
-        <translation type="unfinished"></translation>
+        <translation> résultat(s)</translation>
     </message>
 </context>
 <context>
@@ -949,57 +949,57 @@
     <message>
         <location filename="../../src/catalogue/CatalogueStore.cpp" line="+30"/>
         <source>Das Verzeichnis kann nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Fehler beim Erzeugen der Datenbank !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création de la base de données&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kann Datenbank </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la base de données </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> nicht erzeugen, bitte System-Administrator informieren!</source>
-        <translation type="unfinished"></translation>
+        <translation>, veuillez en informer l’administrateur système&#xa0;!</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Fehler beim updaten der Datenbank!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la mise à jour de la base de données&#xa0;!</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Der Katalog liegt auf einem schreibgeschützten Datenträger oder in einem schreibgeschützten Ordner und ist nur zum Ansehen, Suchen und Exportieren geöffnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue se trouve sur un support ou dans un dossier protégé en écriture&#xa0;; il est ouvert uniquement pour la consultation, la recherche et l’exportation.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Fehler beim Öffnen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l’ouverture de </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Drücken Sie OK, um die Datenbank jetzt anzupassen....bitte haben Sie etwas Geduld...</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur OK pour adapter maintenant la base de données....veuillez patienter un peu...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Datenbank aktualisiert und erneut geöffnet !</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données mise à jour et rouverte&#xa0;!</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Neue Datenbank erzeugt !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle base de données créée&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1007,32 +1007,32 @@
     <message>
         <location filename="../../src/catalogue/DatabaseUtils.cpp" line="+44"/>
         <source>Datenbank nicht vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données introuvable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Datenbank </source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> ist nicht vorhanden !</source>
-        <translation type="unfinished"></translation>
+        <translation> n’existe pas&#xa0;!</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Fehler beim exclusive Öffnen der </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l’ouverture exclusive de </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Baue Index neu auf, bitte warten Sie....</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruction de l’index, veuillez patienter....</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Fehler beim shareable Öffnen der </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l’ouverture partagée de </translation>
     </message>
 </context>
 <context>
@@ -1040,7 +1040,7 @@
     <message>
         <location filename="../../src/app/ui/FieldEditors.cpp" line="+56"/>
         <source>„%1“ im Feld „%2“ ist unvollständig oder passt nicht in das Feld. Bitte korrigieren Sie den Wert oder brechen Sie das Editieren ab.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» dans le champ «&#xa0;%2&#xa0;» est incomplet ou ne tient pas dans le champ. Veuillez corriger la valeur ou annuler la modification.</translation>
     </message>
 </context>
 <context>
@@ -1048,32 +1048,32 @@
     <message>
         <location filename="../../src/catalogue/FieldText.cpp" line="+92"/>
         <source>„%1“ kann nicht im Feld „%2“ gespeichert werden: erwartet wird %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;» dans le champ «&#xa0;%2&#xa0;»&#xa0;: la valeur attendue est %3.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>ein Datum wie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une date comme %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>eine ganze Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>eine ganze Zahl von -32768 bis 32767</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier de -32768 à 32767</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>eine Zahl wie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre comme %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>ein Wert dieses Feldes</source>
-        <translation type="unfinished"></translation>
+        <translation>une valeur de ce champ</translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1081,7 @@
     <message>
         <location filename="../../src/app/ui/FormAbout.cpp" line="+20"/>
         <source>Katalog für DVDs und CDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue de DVD et de CD</translation>
     </message>
 </context>
 <context>
@@ -1089,109 +1089,109 @@
     <message>
         <location filename="../../src/exchange/ui/FormImport.cpp" line="+30"/>
         <source>ASCII-Daten in Datenbank importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des données ASCII dans la base</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Datenbankfelder für Import auswählen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les champs de la base de données à importer&#xa0;!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Selektiertes Feld aus der Felderliste in die Importfelderliste übernehmen..</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter le champ sélectionné de la liste des champs dans la liste des champs à importer..</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Trennzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Komma</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Semikolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Point-virgule</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Zeichensatz:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de caractères&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Vorschau (die ersten fünf Zeilen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu (les cinq premières lignes)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Felderliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des champs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Importfelderliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des champs à importer</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>(erkannt: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(détecté&#xa0;: %1)</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+14"/>
         <source>Vorgang abgebrochen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération annulée&#xa0;!</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+48"/>
         <source>Datenimport abgeschlossen !</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des données terminée&#xa0;!</translation>
     </message>
     <message>
         <location line="-37"/>
         <source>Zeichensatz: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de caractères&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Die Vorschau zeigt die ersten Zeilen der Datei in den Importfeldern. Import starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’aperçu montre les premières lignes du fichier dans les champs à importer. Démarrer l’importation&#xa0;?</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Lese Satz Nr. </source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l’enregistrement n° </translation>
     </message>
     <message>
         <location line="+22"/>
         <source>ESC gedrückt, Programmstop</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche Échap appuyée, arrêt du programme</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Programm beenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1199,87 +1199,87 @@
     <message>
         <location filename="../../src/app/ui/FormMain.cpp" line="-194"/>
         <source>Drücken Sie den Knopf mit dem Pluszeichen (unten im Steuerelement) um einen neuen Datensatz zu erzeugen....</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur le bouton portant le signe plus (en bas du contrôle) pour créer un nouvel enregistrement....</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Hier sehen Sie, welchen DVD-Typ Sie zur Zeit anzeigen....</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous voyez ici le type de DVD actuellement affiché....</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>1. Teil</source>
-        <translation type="unfinished"></translation>
+        <translation>1re partie</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>2. Teil</source>
-        <translation type="unfinished"></translation>
+        <translation>2e partie</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>3. Teil - Listenanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>3e partie – Liste</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>Bild zeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l’image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ein in der Datenbank gespeichertes Bild anzeigen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une image enregistrée dans la base de données...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Fertig !</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé&#xa0;!</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Zeigt die aktuelle Satznr...</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le numéro de l’enregistrement courant...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zeigt, wieviele Sätze insgesammt gespeichert sind...</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le nombre total d’enregistrements...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Suchtext eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le texte à rechercher</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Geben Sie hier einen Suchbegriff für die Volltextsuche ein und drücken Sie abschliessend ENTER.....</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici un terme pour la recherche en texte intégral, puis appuyez sur ENTRÉE.....</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d’&amp;accueil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Über</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>PlainText switched</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de texte basculé</translation>
     </message>
     <message>
         <location line="+294"/>
         <source>Fehler beim Programm beenden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur en quittant le programme...</translation>
     </message>
 </context>
 <context>
@@ -1287,27 +1287,27 @@
     <message>
         <location filename="../../src/pictures/ui/FormPicView.cpp" line="+21"/>
         <source>OriginalGrösse</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d’origine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ZoomIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ZoomOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1315,117 +1315,117 @@
     <message>
         <location filename="../../src/app/ui/FormProgrammOptionen.cpp" line="+34"/>
         <source>Einstellungen / Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres / Options</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Geben Sie hier eine Feldüberschrift für das %1. Benutzerdefinierte Feld (UD%1) ein..</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici un intitulé pour le champ défini par l’utilisateur n° %1 (UD%1)..</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Feldüberschirft für Feld%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intitulé du champ %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Maushilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de la souris</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Soll die Maushilfe (Sprechblasen) aktiviert sein, dann hier ankreuzen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez ici si l’aide de la souris (bulles) doit être activée...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Geben Sie hier eine Verzögerungszeit (in Sek.) ein, nach der die Maushilfe angezeigt werden soll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici un délai (en s) après lequel l’aide de la souris doit s’afficher...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Verzögerungszeit für Maushilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de l’aide de la souris</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Geben Sie hier eine Zeit in Sek. an, die die Maushilfe angezeigt bleiben soll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez ici une durée en s pendant laquelle l’aide de la souris doit rester affichée...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anzeigezeit für Maushilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d’affichage de l’aide de la souris</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DVDNr. automatisch hochzählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrémenter automatiquement le N° DVD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zählt die DVD-Nr. bei der Erfassung automatisch hoch....</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrémente automatiquement le N° DVD lors de la saisie....</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lücken beim Hochzählen der DVDNr. nutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réutiliser les numéros libres en incrémentant le N° DVD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zählt die DVD-Nr. bei der Erfassung automatisch hoch und nutzt frei gewordene Nummern......</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrémente automatiquement le N° DVD lors de la saisie et réutilise les numéros libérés......</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bild automatisch laden (in 2. Teil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger l’image automatiquement (dans la 2e partie)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lädt beim Blättern automatisch in der Datenbank gespeicherte Bilder in die Anzeige....</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge automatiquement les images enregistrées dans la base de données lorsque vous parcourez les enregistrements....</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Formatierter Text (RTF) in Memofeldern</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte formaté (RTF) dans les champs mémo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Übernimmt formatierten Text (RTF) über die Zwischenablage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend le texte formaté (RTF) du presse-papiers...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unterstützter Grafiktyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d’image pris en charge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wenn Sie BMP-Bilder der Datenbank zuordnen möchten (als Cover)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous souhaitez associer des images BMP à la base de données (comme jaquette)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wenn Sie JPG-Bilder der Datenbank zuordnen möchten (als Cover)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous souhaitez associer des images JPG à la base de données (comme jaquette)...</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Jetzt überprüfen, ob das richtige Grafikformat in der Datenbank gespeichert ist ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier maintenant si le bon format d’image est enregistré dans la base de données&#xa0;?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>ACHTUNG, ändern Sie den Grafiktype im Reporteditor (rechte Maustaste auf dem Picture-Objekt/Feld) entsprechend dieser Auswahl!</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION, modifiez le type d’image dans l’éditeur de rapports (bouton droit de la souris sur l’objet/le champ Picture) selon ce choix&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Führen Sie nach dem Neustart des Programmes die Reorganisation der Datenbank durch (Datei-&gt;Reorganisieren)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Après le redémarrage du programme, effectuez la réorganisation de la base de données (Fichier-&gt;Réorganiser)&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1433,38 +1433,38 @@
     <message>
         <location filename="../../src/controls/ui/GuiUserInterface.cpp" line="+76"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
@@ -1472,22 +1472,22 @@
     <message>
         <location filename="../../src/exchange/ui/HTMLPreview.cpp" line="+30"/>
         <source>Default text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte par défaut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Non-visited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien non visité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien visité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Active link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien actif</translation>
     </message>
 </context>
 <context>
@@ -1495,17 +1495,17 @@
     <message>
         <location filename="../../src/app/ui/HelpWindow.cpp" line="+16"/>
         <source>Movarix – Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Movarix – Aide</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Die Hilfedatei </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’aide </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation> est introuvable.</translation>
     </message>
 </context>
 <context>
@@ -1513,12 +1513,12 @@
     <message>
         <location filename="../../src/app/ui/KindGrid.cpp" line="+21"/>
         <source>Hier sehen Sie Ihre eingegebenen Daten, Doppelklick springt zur Einzelsatzanzeige ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous voyez ici les données saisies&#xa0;; un double-clic mène à l’affichage de l’enregistrement seul...</translation>
     </message>
     <message>
         <location line="+190"/>
         <source>Der Datensatz wird in der Liste nicht mehr angezeigt, die Notizen wurden nicht gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’enregistrement n’est plus affiché dans la liste&#xa0;; les notes n’ont pas été enregistrées.</translation>
     </message>
 </context>
 <context>
@@ -1526,7 +1526,7 @@
     <message>
         <location filename="../../src/maintenance/ui/MaintenanceCommands.cpp" line="+24"/>
         <source>%1 Datensätze aus %2 zurückgeladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements restaurés depuis %2.</translation>
     </message>
 </context>
 <context>
@@ -1534,7 +1534,7 @@
     <message>
         <location filename="../../src/app/ui/NavigatorBar.cpp" line="-6"/>
         <source>Satz löschen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’enregistrement&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1542,37 +1542,37 @@
     <message>
         <location filename="../../src/app/ui/NotesPopup.cpp" line="+38"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fett (Strg+B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras (Ctrl+B)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Kursiv (Strg+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique (Ctrl+I)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Aufzählung</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste à puces</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1580,37 +1580,37 @@
     <message>
         <location filename="../../src/pictures/ui/PictureCommands.cpp" line="+55"/>
         <source>Zugeordnetes Bild anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher l’image associée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bild auf Festplatte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer l’image sur le disque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bild in Datenbank einlesen</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;harger l’image dans la base de données</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bild aus Datenbank löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer l’image de la base de données</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Achtung, dieser Datensatz enthält schon ein Bild, jetzt überschreiben ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention, cet enregistrement contient déjà une image, l’écraser maintenant&#xa0;?</translation>
     </message>
     <message>
         <location line="+109"/>
         <source> Bilder konnten nicht gelesen werden und bleiben, wie sie sind !</source>
-        <translation type="unfinished"></translation>
+        <translation> images n’ont pas pu être lues et restent telles quelles&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Bilder wurden konvertiert, das Programm wird jetzt erneut gestartet... !</source>
-        <translation type="unfinished"></translation>
+        <translation> images ont été converties, le programme va maintenant redémarrer...&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1620,7 +1620,7 @@
         <location line="+3"/>
         <location line="+9"/>
         <source>Fehler beim Konvertieren der Bilder !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la conversion des images&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1628,12 +1628,12 @@
     <message>
         <location filename="../../src/pictures/PictureStore.cpp" line="+59"/>
         <source>Fehler beim Speichern des Bildes (</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l’enregistrement de l’image (</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>) !</source>
-        <translation type="unfinished"></translation>
+        <translation>)&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1641,7 +1641,7 @@
     <message>
         <location filename="../../src/app/ui/RecordPage.cpp" line="+87"/>
         <source>Wählen Sie hier einen Begriff aus oder geben Sie einen neuen Begriff ein, in dem Sie das Fenster aufklappen, den neuen Begriff eingeben und dann ENTER drücken.....</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ici un terme ou saisissez-en un nouveau&#xa0;: ouvrez la liste, tapez le nouveau terme puis appuyez sur ENTRÉE.....</translation>
     </message>
 </context>
 <context>
@@ -1649,17 +1649,17 @@
     <message>
         <location filename="../../src/maintenance/Reorganisation.cpp" line="+27"/>
         <source>Achtung, das Reorganisieren kann länger daueren, fortfahren ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention, la réorganisation peut prendre un certain temps, continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Fertig</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fehler beim Öffnen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l’ouverture de </translation>
     </message>
 </context>
 <context>
@@ -1667,17 +1667,17 @@
     <message>
         <location filename="../../src/printing/ui/ReportCommands.cpp" line="+41"/>
         <source>Seiten werden erstellt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des pages...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seite %1 von %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Reportformular speichern ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le formulaire de rapport&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1685,146 +1685,146 @@
     <message>
         <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+17"/>
         <source>Ausdruckslisten erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des listes d’impression</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+154"/>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="-152"/>
         <source>Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <location line="+79"/>
         <location line="+120"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <location line="-89"/>
         <source>Element einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un élément</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Größe ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionner</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+54"/>
         <source>Bandhöhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de bande</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Fett</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+7"/>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Zentriert</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zeilenumbruch</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mit Inhalt wachsen</source>
-        <translation type="unfinished"></translation>
+        <translation>S’agrandir avec le contenu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Feld</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Eigenschaften</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
 </context>
 <context>
@@ -1832,64 +1832,64 @@
     <message>
         <location filename="../../src/maintenance/Restore.cpp" line="+46"/>
         <source>Der Ordner </source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> kann nicht angelegt werden !</source>
-        <translation type="unfinished"></translation>
+        <translation> ne peut pas être créé&#xa0;!</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Kein temporärer Ordner für </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier temporaire pour </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Das Archiv </source>
-        <translation type="unfinished"></translation>
+        <translation>L’archive </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> kann nicht zurückgeladen werden !</source>
-        <translation type="unfinished"></translation>
+        <translation> ne peut pas être restaurée&#xa0;!</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+21"/>
         <source>Fehler beim Öffnen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à l’ouverture de </translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+6"/>
         <source>Die Datei </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier </translation>
     </message>
     <message>
         <location line="-6"/>
         <source> kann nicht gesichert werden !</source>
-        <translation type="unfinished"></translation>
+        <translation> ne peut pas être mis en sécurité&#xa0;!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> kann nicht geschrieben werden !</source>
-        <translation type="unfinished"></translation>
+        <translation> ne peut pas être écrit&#xa0;!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Der zurückgeladene Katalog enthält nicht alle Datensätze !</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue restauré ne contient pas tous les enregistrements&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Der Volltextindex kann nicht neu aufgebaut werden !</source>
-        <translation type="unfinished"></translation>
+        <translation>L’index en texte intégral ne peut pas être reconstruit&#xa0;!</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Fehler beim Zurückladen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la restauration de </translation>
     </message>
 </context>
 <context>
@@ -1898,12 +1898,12 @@
         <location filename="../../src/exchange/SemicolonImport.cpp" line="+106"/>
         <location line="+6"/>
         <source> Fehler beim Importieren aus DVD.ADT !</source>
-        <translation type="unfinished"></translation>
+        <translation> Erreur lors de l’importation depuis DVD.ADT&#xa0;!</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Zeile %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1912,7 +1912,7 @@
         <location filename="../../src/controls/ui/Status4Frm.cpp" line="+49"/>
         <location line="+18"/>
         <source>Bearbeitungs-Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du traitement</translation>
     </message>
 </context>
 <context>
@@ -1921,17 +1921,17 @@
         <location filename="../../src/maintenance/Backup.cpp" line="-112"/>
         <location line="+3"/>
         <source>Von </source>
-        <translation type="unfinished"></translation>
+        <translation>De </translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Packe Datei(en)....Bitte warten...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression du ou des fichiers....Veuillez patienter...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nach </source>
-        <translation type="unfinished"></translation>
+        <translation>Vers </translation>
     </message>
 </context>
 <context>
@@ -1939,12 +1939,12 @@
     <message>
         <location filename="../../src/controls/ui/TimedMessage.cpp" line="+29"/>
         <source>Ereignisnachricht</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1952,88 +1952,88 @@
     <message>
         <location filename="../../src/controls/ui/TipsDialog.cpp" line="+46"/>
         <source>Dass ein Klick auf die Spaltenüberschrift Titel oder DVDNr. der Listenanzeige die Sortierung umschaltet....?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’un clic sur l’en-tête de colonne Titre ou N° DVD de la liste change le tri....?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dass Sie mit Strg+Alt+C einen Datensatz kopieren und ihn mit Strg+Alt+V als neuen Datensatz wieder einfügen können....?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’avec Ctrl+Alt+C vous pouvez copier un enregistrement, puis le coller comme nouvel enregistrement avec Ctrl+Alt+V....?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Daß man Verbesserungswünsche zu unseren Programmen direkt an den Programmierer (Support) stellen kann...?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que vous pouvez adresser vos souhaits d’amélioration de nos programmes directement au programmeur (support)...?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Daß Movarix sowie die meisten unserer anderen Programme ständig weiterentwickelt werden..?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que Movarix, comme la plupart de nos autres programmes, est en constante évolution..?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dass Sie die Beschreibung in der Listenanzeige mit einem Doppelklick auf ihre Spalte in einem eigenen Fenster bearbeiten können....?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que vous pouvez modifier la description dans une fenêtre à part en double-cliquant sur sa colonne dans la liste....?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dass in Movarix ein sehr mächtiger Reportgenerator zur Verfügung steht...?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’un générateur de rapports très puissant est disponible dans Movarix...?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dass neue Begriffe, die Sie bei Gruppe, Qualität, Genre oder Soundformat eintippen, in die Auswahlliste aufgenommen und beim nächsten Start wieder angeboten werden....?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que les nouveaux termes que vous tapez pour le groupe, la qualité, le genre ou le format sonore sont ajoutés à la liste de choix et proposés de nouveau au prochain démarrage....?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Daß wir uns über Ihre Meinung zu  diesem Programm sehr freuen ....?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que nous serions très heureux d’avoir votre avis sur ce programme ....?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dass  dieses Programm über eine sehr schnelle und leistungsfähige Volltext-Suche / Volltext-Filterung verfügt....?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que ce programme dispose d’une recherche / d’un filtrage en texte intégral très rapide et performant....?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Dass dieses Programm aus der Praxis kommt und für Praktiker entwickelt wurde....?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que ce programme est né de la pratique et a été développé pour des praticiens....?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dass Movarix Film-, Musik- und Daten-DVDs in einem Katalog verwaltet und Sie mit den Knöpfen Filme, Musik und Daten der Werkzeugleiste zwischen den drei Arten wechseln....?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que Movarix gère les DVD de films, de musique et de données dans un seul catalogue et que les boutons Films, Musique et Données de la barre d’outils permettent de passer d’une catégorie à l’autre....?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Tips und Tricks</source>
-        <translation type="unfinished"></translation>
+        <translation>Trucs et astuces</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Wußten Sie schon ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le saviez-vous&#xa0;?</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+4"/>
         <source>&amp;Weitere Tips beim nächsten Start zeigen?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher d’autres astuces au prochain démarrage&#xa0;?</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2041,42 +2041,42 @@
     <message>
         <location filename="../../src/catalogue/ValueLists.cpp" line="+17"/>
         <source>1 (sehr gut)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 (très bien)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 (gut)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 (bien)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>3 (befriedigend)</source>
-        <translation type="unfinished"></translation>
+        <translation>3 (assez bien)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>4 (ausreichend)</source>
-        <translation type="unfinished"></translation>
+        <translation>4 (passable)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>5 (mangelhaft)</source>
-        <translation type="unfinished"></translation>
+        <translation>5 (insuffisant)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>6 (ungenügend)</source>
-        <translation type="unfinished"></translation>
+        <translation>6 (très insuffisant)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Gruppe</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Dolby 3.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolby 3.1</translation>
     </message>
 </context>
 <context>
@@ -2089,396 +2089,396 @@
         <location line="+88"/>
         <location line="+29"/>
         <source>Export-Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire d’exportation</translation>
     </message>
     <message>
         <location line="-852"/>
         <source>New format value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle valeur de format</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur&#xa0;:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>HTML template file (*.htf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de modèle HTML (*.htf)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Load HTML template</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un modèle HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as HTML template</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme modèle HTML</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Export &amp;Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type d’exportation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F&amp;elder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Champs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formats</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;HTML Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options &amp;HTML</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Excel Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options &amp;Excel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Word/RTFOptionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options Word/RTF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;SQL Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options &amp;SQL</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sätze exportiert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements exportés&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Start Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer l’exportation</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+658"/>
         <source>Schliessen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="-630"/>
         <source> Export nach  </source>
-        <translation type="unfinished"></translation>
+        <translation> Exporter vers  </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Auswählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Nach dem Export öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir après l’exportation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nach dem Export ausdrucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer après l’exportation</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Ziel-/Exportdatei (mit Suffix)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier cible/d’exportation (avec extension)</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Verfügbare Felder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs disponibles&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zu exportierende Felder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs à exporter&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Anwender</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Ausführenoptionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options d’exécution</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ausführen nach</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter après</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ausführen nach Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter après le script</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sätzen</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ausführen Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruction à exécuter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tabelle erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la table</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> statement anfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: ajouter l’instruction</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tabellenname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la table</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Exportiere Null-Werte als</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les valeurs NULL sous la forme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kopfzeilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes d’en-tête</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fusszeilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de pied</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Als Vorlage speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme modèle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vorlage laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un modèle</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Vorlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Vorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kopftext</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d’en-tête</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fusstext</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de pied</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Base</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Benutzte Kaskaden-Stil-Vorlagen </source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de style en cascade utilisées </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Intern</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extern</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Style sheets (*.css);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de style (*.css);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>CSS Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier CSS</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Körper Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du corps</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pictures (*.gif *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.gif *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+19"/>
         <source>Erweiterte Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributs étendus</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Hintergrund</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schriftname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la police</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tabellen-Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du tableau</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Zellenfüllung</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage des cellules</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des cellules</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Multidatei export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation en plusieurs fichiers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Benutze Multidatei export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en plusieurs fichiers</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sätze in einer Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrements par fichier</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Erweitert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Seitenkopf</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête de page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seitenfuss</source>
-        <translation type="unfinished"></translation>
+        <translation>Pied de page</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>Vorgewählte Schrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Police par défaut</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+8"/>
         <source>Zeilenkopf-Schrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des en-têtes de ligne</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>choisir...</translation>
     </message>
     <message>
         <location line="+300"/>
         <source>Exportiere Daten...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des données...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+122"/>
         <source>%d Sätze wurden exportiert!</source>
-        <translation type="unfinished"></translation>
+        <translation>%d enregistrements ont été exportés&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%d Zeichen ohne Entsprechung im Zeichensatz Windows-1252 wurden als &quot;?&quot; geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d caractères sans équivalent dans le jeu de caractères Windows-1252 ont été écrits sous la forme &quot;?&quot;.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Abort export?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l’exportation&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2486,18 +2486,18 @@
     <message>
         <location filename="../../src/fulltext/ui/ProgressDialog.cpp" line="+119"/>
         <source>Indexing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexation ...</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+36"/>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Construction de l’index</translation>
     </message>
     <message>
         <location line="+123"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -2505,62 +2505,62 @@
     <message>
         <location filename="../../src/fulltext/ui/ProgressDlg.cpp" line="+48"/>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Construction de l’index</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Word Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mots</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memory (kb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire (Ko)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Elapsed Time</source>
-        <translation type="unfinished"></translation>
+        <translation> Temps écoulé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max Mem (kb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire max. (Ko)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Auto Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture automatique</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer</translation>
     </message>
 </context>
 </TS>
