@@ -6,753 +6,753 @@
     <message>
         <location filename="../../src/app/ui/FormMain.cpp" line="+246"/>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Liste drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lijst afdrukken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Report erstellen/ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapport maken/wijzigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporteren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;starten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filt&amp;eren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filter-Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filter opheffen</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+58"/>
         <source>Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <location line="-56"/>
         <location line="+57"/>
         <source>Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
     </message>
     <message>
         <location line="-53"/>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Toolbar sichtbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkbalk zichtbaar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellingen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sprache/Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taal/Language</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+1"/>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tips</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Über</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Call the Optionsmenu....</source>
-        <translation type="unfinished"></translation>
+        <translation>Het optiemenu openen....</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dieses Programm beenden....</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit programma afsluiten....</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Datensatz kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Record kopiëren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Datensatz einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Record plakken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Filter aufheben...(wieder alle anzeigen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter opheffen...(weer alles tonen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Eine Liste ausdrucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Een lijst afdrukken...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Über...</source>
-        <translation type="unfinished"></translation>
+        <translation>Over...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Über uns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Over ons...</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../../src/catalogue/DvdKind.cpp" line="+8"/>
         <source>Filme</source>
-        <translation type="unfinished"></translation>
+        <translation>Films</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Umschalten auf Film-DVDs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschakelen naar film-dvd’s...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/catalogue/DvdKind.cpp" line="+3"/>
         <source>Musik</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziek</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Umschalten auf Musik-DVDs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschakelen naar muziek-dvd’s...</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../src/catalogue/DvdKind.cpp" line="+3"/>
         <source>Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Umschalten auf Daten-DVDs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Omschakelen naar data-dvd’s...</translation>
     </message>
     <message>
         <location filename="../../src/app/ui/NavigatorBar.cpp" line="+30"/>
         <source>Zum ersten Satz springen (Datenbankanfang)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het eerste record springen (begin van de database)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>10 Sätze zurück blättern...</source>
-        <translation type="unfinished"></translation>
+        <translation>10 records terugbladeren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zum vorherigen Satz...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het vorige record...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zum nächsten Satz blättern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het volgende record bladeren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>10 Sätze vorwärts blättern...</source>
-        <translation type="unfinished"></translation>
+        <translation>10 records vooruitbladeren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zum letzten Satz (Datenbankende)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het laatste record (einde van de database)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Neuen Satz einfügen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw record toevoegen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Satz löschen....</source>
-        <translation type="unfinished"></translation>
+        <translation>Record verwijderen....</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Satz speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Record opslaan...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Editieren abbrechen....</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken annuleren....</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Diesen Satz merken..</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit record onthouden..</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zum gemerkten Satz springen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het onthouden record springen...</translation>
     </message>
     <message>
         <location filename="../../src/app/ui/RecordPage.cpp" line="+34"/>
         <source>DVD-Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvd-nr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kurzbeschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Korte beschrijving</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eigentümer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenaar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verlag</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgever</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produzent</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drehbuch</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Musikproduzent</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziekproducent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Regie</source>
-        <translation type="unfinished"></translation>
+        <translation>Regie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Erfassungsdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerdatum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produktionsdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Productiedatum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spielzeit (Min.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelduur (min.)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anzahl DVDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal dvd’s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preis </source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Altersfreigabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeftijdsgrens</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gruppenzuord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technische Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Technische kwaliteit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Künstlerische Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistieke kwaliteit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Soundformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluidsformaat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ländercode</source>
-        <translation type="unfinished"></translation>
+        <translation>Landcode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bildformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldformaat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Filmformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmformaat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>US-Ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>US-classificatie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Anamorph</source>
-        <translation type="unfinished"></translation>
+        <translation>Anamorf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>THX</source>
-        <translation type="unfinished"></translation>
+        <translation>THX</translation>
     </message>
     <message>
         <location filename="../../src/catalogue/CatalogueSession.cpp" line="+505"/>
         <source>Suchbegriff in Film-DVD`s nicht gefunden !</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekterm niet gevonden in film-dvd’s !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suchbegriff in Musik-DVD`s nicht gefunden !</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekterm niet gevonden in muziek-dvd’s !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Suchbegriff in Daten-DVD`s nicht gefunden !</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoekterm niet gevonden in data-dvd’s !</translation>
     </message>
     <message>
         <location filename="../../src/catalogue/DvdKind.cpp" line="-6"/>
         <source>Film-DVDs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Film-dvd’s</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Meine Film-DVDs !</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn film-dvd’s !</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Film-DVDs ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Film-dvd’s gekozen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lange Beschreibung / Schauspieler / Crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgebreide beschrijving / Acteurs / Crew</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Musik-DVDs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muziek-dvd’s</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Meine Musik-DVDs &amp;&amp; CDs !</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn muziek-dvd’s &amp;&amp; cd’s !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Musik-DVDs ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziek-dvd’s gekozen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lange Beschreibung / Interpreten / Crew</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgebreide beschrijving / Vertolkers / Crew</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Daten-DVDs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data-dvd’s</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Meine Daten-DVDs &amp;&amp; CDs !</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn data-dvd’s &amp;&amp; cd’s !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Daten-DVDs ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Data-dvd’s gekozen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lange Beschreibung / Inhaltsangaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgebreide beschrijving / Inhoudsopgaven</translation>
     </message>
     <message>
         <location filename="../../src/exchange/ExportTargets.cpp" line="+50"/>
         <source>MS Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>MS Excel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MS Word</source>
-        <translation type="unfinished"></translation>
+        <translation>MS Word</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RTF</source>
-        <translation type="unfinished"></translation>
+        <translation>RTF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DIF Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>DIF-bestand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SYLK Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>SYLK-bestand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LaTeX</source>
-        <translation type="unfinished"></translation>
+        <translation>LaTeX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SQL</source>
-        <translation type="unfinished"></translation>
+        <translation>SQL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zwischenablage</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DBF (Dbase/FoxPro)</source>
-        <translation type="unfinished"></translation>
+        <translation>DBF (Dbase/FoxPro)</translation>
     </message>
     <message>
         <location filename="../../src/maintenance/ui/MaintenanceCommands.cpp" line="+22"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back-up</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup zurückladen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up &amp;terugzetten ...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reorganisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reor&amp;ganiseren</translation>
     </message>
     <message>
         <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+33"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Datenfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensveld</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>RichText</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgemaakte tekst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Linie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Doppellinie</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele lijn</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Systemvariable</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemvariabele</translation>
     </message>
     <message>
         <location filename="../../cli/CatalogueCommands.cpp" line="+31"/>
         <source>Fehler beim Öffnen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van </translation>
     </message>
     <message>
         <location filename="../../cli/ExportCommand.cpp" line="+249"/>
         <source>%d Sätze wurden exportiert!</source>
-        <translation type="unfinished"></translation>
+        <translation>%d records zijn geëxporteerd!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%d Zeichen ohne Entsprechung im Zeichensatz Windows-1252 wurden als &quot;?&quot; geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d tekens zonder tegenhanger in de tekenset Windows-1252 zijn als &quot;?&quot; geschreven.</translation>
     </message>
     <message>
         <location filename="../../cli/RecordCommands.cpp" line="+103"/>
         <source>Satz löschen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Record verwijderen ?</translation>
     </message>
     <message>
         <location filename="../../src/fulltext/Quelvan.cpp" line="+16"/>
         <source>Code array full</source>
-        <translation type="unfinished"></translation>
+        <translation>Codetabel is vol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inconsistent Blob size</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconsistente blobgrootte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decompress buffer too small</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer voor decompressie te klein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capability not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Functie wordt niet ondersteund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text dataset is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstgegevensset is gesloten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Words dataset is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordengegevensset is gesloten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dataset not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensset wordt niet ondersteund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dictionary invalidated</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenboek is ongeldig geworden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid block size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige blokgrootte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid field name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige veldnaam</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige parameter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Text DataSet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige tekstgegevensset</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid Words DataSet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige woordengegevensset</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Like not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken met jokertekens (Like) niet beschikbaar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing parenthesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Haakje ontbreekt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanhalingsteken ontbreekt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing string</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekenreeks ontbreekt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cache not assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen cache toegewezen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TextLink not assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLink niet toegewezen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WordsLink not assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>WordsLink niet toegewezen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No FieldNames specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen FieldNames opgegeven</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing IndexFieldName</source>
-        <translation type="unfinished"></translation>
+        <translation>IndexFieldName ontbreekt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Properties not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen niet gevonden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ReadOnly property</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschap is alleen-lezen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Syntax error</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxisfout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many omit words</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel uitgesloten woorden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reverse not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgekeerde index niet beschikbaar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Leading wildcard not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Jokerteken aan het begin wordt niet ondersteund</translation>
     </message>
 </context>
 <context>
@@ -783,7 +783,7 @@
     <message>
         <location line="+4"/>
         <source>Fehler beim Öffnen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -841,7 +841,7 @@
     <message>
         <location line="+0"/>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -984,7 +984,7 @@
     <message>
         <location line="+10"/>
         <source>Fehler beim Öffnen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1139,7 +1139,7 @@
     <message>
         <location line="+1"/>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1264,12 +1264,12 @@
     <message>
         <location line="+2"/>
         <source>Über</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1534,7 +1534,7 @@
     <message>
         <location filename="../../src/app/ui/NavigatorBar.cpp" line="-6"/>
         <source>Satz löschen ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Record verwijderen ?</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@
     <message>
         <location line="+9"/>
         <source>Fehler beim Öffnen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van </translation>
     </message>
 </context>
 <context>
@@ -1707,7 +1707,7 @@
         <location line="+79"/>
         <location line="+120"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <location line="-89"/>
@@ -1819,7 +1819,7 @@
     <message>
         <location line="+3"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorm</translation>
     </message>
     <message>
         <location line="+91"/>
@@ -1858,7 +1858,7 @@
         <location line="+33"/>
         <location line="+21"/>
         <source>Fehler beim Öffnen von </source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het openen van </translation>
     </message>
     <message>
         <location line="-10"/>
@@ -2023,7 +2023,7 @@
     <message>
         <location line="+13"/>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2164,7 +2164,7 @@
     <message>
         <location line="+3"/>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2315,7 +2315,7 @@
     <message>
         <location line="+8"/>
         <source>Titel</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2468,12 +2468,12 @@
     <message>
         <location line="+122"/>
         <source>%d Sätze wurden exportiert!</source>
-        <translation type="unfinished"></translation>
+        <translation>%d records zijn geëxporteerd!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%d Zeichen ohne Entsprechung im Zeichensatz Windows-1252 wurden als &quot;?&quot; geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d tekens zonder tegenhanger in de tekenset Windows-1252 zijn als &quot;?&quot; geschreven.</translation>
     </message>
     <message>
         <location line="+16"/>
