@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QString>
 
-inline QString Tr(const char* text) {
-    return QCoreApplication::translate("Movarix", text);
+// disambiguation tells apart one German text that other languages say in two
+// ways (the menu "Datei" and a column "Datei"); translators see it as the
+// entry's comment.
+inline QString Tr(const char* text, const char* disambiguation = nullptr) {
+    return QCoreApplication::translate("Movarix", text, disambiguation);
 }

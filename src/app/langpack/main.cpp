@@ -47,6 +47,14 @@ QString Escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
+// The start of an entry up to its translation.
+QString Entry(const std::pair<QString, QString>& key) {
+    QString entry = QStringLiteral("    <message>\n        <source>%1</source>\n").arg(Escaped(key.first));
+    if (!key.second.isEmpty())
+        entry += QStringLiteral("        <comment>%1</comment>\n").arg(Escaped(key.second));
+    return entry;
+}
+
 int Flatten(const QString& in, const QString& out) {
     QByteArray bytes;
     if (!ReadFile(in, bytes))
@@ -54,11 +62,13 @@ int Flatten(const QString& in, const QString& out) {
     QXmlStreamReader xml(bytes);
     QString context;
     QString source;
+    QString comment; // the disambiguation, part of the entry's identity
     QString translation;
     QString type;
     bool numerus = false;
-    QSet<QString> present; // already in the context "Movarix"
-    QSet<QString> added;
+    // Keys are source and disambiguation, as the catalogue looks texts up.
+    QSet<std::pair<QString, QString>> present; // already in the context "Movarix"
+    QSet<std::pair<QString, QString>> added;
     QString extra;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -70,34 +80,36 @@ int Flatten(const QString& in, const QString& out) {
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
                 source.clear();
+                comment.clear();
                 translation.clear();
                 type.clear();
                 numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             } else if (name == QLatin1String("source")) {
                 source = xml.readElementText();
+            } else if (name == QLatin1String("comment")) {
+                comment = xml.readElementText();
             } else if (name == QLatin1String("translation")) {
                 type = xml.attributes().value(QLatin1String("type")).toString();
                 if (!numerus)
                     translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            const std::pair<QString, QString> key{source, comment};
             if (context == QLatin1String("Movarix"))
-                present.insert(source);
-            else if (!numerus && !translation.isEmpty() && type.isEmpty() && !added.contains(source)) {
-                added.insert(source);
-                extra += QStringLiteral("    <message>\n        <source>%1</source>\n"
-                                        "        <translation>%2</translation>\n    </message>\n")
-                             .arg(Escaped(source), Escaped(translation));
+                present.insert(key);
+            else if (!numerus && !translation.isEmpty() && type.isEmpty() && !added.contains(key)) {
+                added.insert(key);
+                extra += Entry(key) + QStringLiteral("        <translation>%1</translation>\n    </message>\n")
+                                          .arg(Escaped(translation));
             }
         }
     }
     if (xml.hasError())
         return Fail(in + QStringLiteral(": ") + xml.errorString());
     // Texts the "Movarix" context has itself keep its translation.
-    for (const QString& text : present)
-        if (added.contains(text)) {
-            const QString entry = QStringLiteral("    <message>\n        <source>%1</source>\n").arg(Escaped(text));
-            const qsizetype at = extra.indexOf(entry);
+    for (const auto& key : present)
+        if (added.contains(key)) {
+            const qsizetype at = extra.indexOf(Entry(key));
             const qsizetype end = extra.indexOf(QStringLiteral("</message>\n"), at) + 11;
             extra.remove(at, end - at);
         }

@@ -19,7 +19,7 @@ TBackupChooser::TBackupChooser(const QString& programFolder, QWidget* parent)
                                  this));
     list_ = new QTreeWidget(this);
     list_->setRootIsDecorated(false);
-    list_->setHeaderLabels({Tr("Datum"), Tr("Datensätze"), Tr("Datei")});
+    list_->setHeaderLabels({Tr("Datum"), Tr("Datensätze"), Tr("Datei", "column of file names")});
     for (const TBackupList::TItem& item : items_) {
         auto* row = new QTreeWidgetItem(list_);
         row->setText(0, QLocale().toString(item.moment, QLocale::ShortFormat));
