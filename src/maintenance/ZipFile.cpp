@@ -96,6 +96,13 @@ bool TZipFile::Execute(int action) {
         }
         zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(factor));
     }
+    if (!comment_.isEmpty()) {
+        const QByteArray comment = comment_.toUtf8();
+        if (comment.size() > 0xffff)
+            return Fail(QStringLiteral("%1: the comment is too long").arg(zipFile_));
+        if (zip_set_archive_comment(archive.get(), comment.constData(), zip_uint16_t(comment.size())) != 0)
+            return Fail(QStringLiteral("%1: %2").arg(zipFile_, QString::fromLocal8Bit(zip_strerror(archive.get()))));
+    }
     // Writing happens here: into a temporary file, renamed at the end.
     if (zip_close(archive.get()) != 0)
         return Fail(QStringLiteral("%1: %2").arg(zipFile_, QString::fromLocal8Bit(zip_strerror(archive.get()))));
