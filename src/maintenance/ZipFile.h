@@ -6,7 +6,9 @@
 //                 ("…/DVD.A*"); journal and lock files beside a table
 //                 ("-wal", "-shm", "-journal", ".lock") never count as items.
 // Entries are stored under the file's name without folders, deflated with
-// the compression factor (1 … 9).
+// the compression factor (1 … 9) — except a file that deflate would not
+// shrink by a tenth (judged on a sample of it, as a catalogue full of JPEG
+// covers is), which is stored as it is.
 //
 // Execute(action) keeps the meaning of the original component: action codes
 // 1 … 9 are accepted and anything else returns false without touching a

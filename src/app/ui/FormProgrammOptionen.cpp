@@ -1,6 +1,7 @@
 #include "app/ui/FormProgrammOptionen.h"
 
 #include "controls/ui/HintTiming.h"
+#include "maintenance/ui/AutoBackupOptions.h"
 #include "platform/Translate.h"
 #include "platform/UserInterface.h"
 
@@ -89,6 +90,8 @@ TFormProgrammOptionen::TFormProgrammOptionen(TZebINI& mainSettings, THintTiming&
     formatRow->addWidget(bmp_);
     formatRow->addWidget(jpg_);
     layout->addWidget(format);
+    autoBackup_ = new TAutoBackupOptions(this);
+    layout->addWidget(autoBackup_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     layout->addWidget(buttons);
@@ -121,6 +124,7 @@ void TFormProgrammOptionen::ZebINISettingsReadINI() {
     rtf_->setChecked(settings_.INIReadBool(kMain, QStringLiteral("RTFinMemofelder"), true));
     formatInForce_ = settings_.INIReadBool(kMain, QStringLiteral("BMP"), true);
     (formatInForce_ ? bmp_ : jpg_)->setChecked(true);
+    autoBackup_->Read(settings_);
 }
 
 void TFormProgrammOptionen::ZebINISettingsWriteINI() {
@@ -128,6 +132,7 @@ void TFormProgrammOptionen::ZebINISettingsWriteINI() {
     settings_.INIWriteBool(kMain, QStringLiteral("DVDNrInc"), dvdNoInc_->isChecked());
     settings_.INIWriteBool(kMain, QStringLiteral("BildDirektLaden"), bildDirektLaden_->isChecked());
     settings_.INIWriteBool(kMain, QStringLiteral("BMP"), bmp_->isChecked());
+    autoBackup_->Write(settings_);
 }
 
 void TFormProgrammOptionen::showEvent(QShowEvent* event) {
