@@ -4,7 +4,9 @@
 // the automatic backup do it: consistent copies of the table files, the zip
 // archive with its manifest, and the check that reads the archive back,
 // opens the catalogue inside and counts its records and pictures against
-// the live catalogue. The counters give the time of each step in seconds.
+// the live catalogue. The counters give the time of each step in seconds,
+// as wall-clock time and as the CPU time of the thread that runs it (on a
+// machine shared with other work the two part: the CPU time is the cost).
 
 #include "catalogue/CatalogueSchema.h"
 #include "catalogue/IndexDefinition.h"
@@ -23,12 +25,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 #include <random>
 #include <vector>
 
 #include "BenchFolders.h"
 
 namespace {
+
+// The CPU time this thread has used, in seconds.
+double ThreadCpu() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 constexpr int kRecords = 10000;
 constexpr int kCovers = 24; // distinct pictures, handed out in turn
@@ -104,15 +114,19 @@ void BM_Backup10000RecordsWithCoversAndVerify(benchmark::State& state) {
     const TCatalogue& catalogue = Catalogue();
     const QString target = Folder(QStringLiteral("backups")) + QStringLiteral("Backup.zip");
     double stage = 0, pack = 0, verify = 0;
+    double stageCpu = 0, packCpu = 0, verifyCpu = 0;
     qint64 archiveBytes = 0;
     for (auto _ : state) {
         QFile::remove(target);
         QElapsedTimer clock;
         clock.start();
+        double cpu = ThreadCpu();
         TBackupArchive archive(catalogue.folder + QStringLiteral("DVD.A*"), target);
         archive.Stage();
         stage += clock.nsecsElapsed() / 1e9;
+        stageCpu += ThreadCpu() - cpu;
         clock.restart();
+        cpu = ThreadCpu();
         TBackupManifest manifest;
         manifest.moment = QDateTime::currentDateTime();
         if (!archive.Pack(TZipFile::ZipAdd, manifest)) {
@@ -120,9 +134,12 @@ void BM_Backup10000RecordsWithCoversAndVerify(benchmark::State& state) {
             break;
         }
         pack += clock.nsecsElapsed() / 1e9;
+        packCpu += ThreadCpu() - cpu;
         clock.restart();
+        cpu = ThreadCpu();
         archive.Verify();
         verify += clock.nsecsElapsed() / 1e9;
+        verifyCpu += ThreadCpu() - cpu;
         archiveBytes = QFileInfo(target).size();
         if (archive.Manifest().records != kRecords || archive.Manifest().pictures != kRecords)
             state.SkipWithError("the archive does not hold every record and picture");
@@ -131,6 +148,9 @@ void BM_Backup10000RecordsWithCoversAndVerify(benchmark::State& state) {
     state.counters["stage_s"] = stage / runs;
     state.counters["pack_s"] = pack / runs;
     state.counters["verify_s"] = verify / runs;
+    state.counters["stage_cpu_s"] = stageCpu / runs;
+    state.counters["pack_cpu_s"] = packCpu / runs;
+    state.counters["verify_cpu_s"] = verifyCpu / runs;
     state.counters["catalogue_MB"] = double(catalogue.fileBytes) / 1e6;
     state.counters["covers_MB"] = double(catalogue.coverBytes) / 1e6;
     state.counters["archive_MB"] = double(archiveBytes) / 1e6;
