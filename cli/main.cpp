@@ -163,10 +163,10 @@ const TCliCommand kCommands[] = {
      "movarix-cli gif-info spinner.gif",
      &CmdGifInfo},
     {"backup", "backup [--yes] | backup --auto",
-     "Packs the catalogue (DVD.ADT with its notes and pictures, and its index file DVD.ADI; not the full-text "
-     "index) into a new archive BackupDDMMYYYYhhmmss….zip in the program folder, checks the archive by reading it "
-     "back, opening the catalogue inside and counting its records and pictures against the catalogue, and prints "
-     "the archive's path. Another program may go on working on the catalogue meanwhile. With --auto it makes an "
+     "Makes a checked backup archive of the catalogue and prints its path. It packs DVD.ADT with its notes and "
+     "pictures, and its index file DVD.ADI (not the full-text index), into a new archive "
+     "BackupDDMMYYYYhhmmss….zip in the program folder, and checks the archive by reading it back, opening the "
+     "catalogue inside and counting its records and pictures against the catalogue. Another program may go on working on the catalogue meanwhile. With --auto it makes an "
      "automatic backup as the program does on close or daily: AutoBackupDDMMYYYYhhmmss….zip in the folder the "
      "options set, checked the same way, after which the oldest automatic archives beyond the number to keep are "
      "removed; it prints the archive's path, then one line per archive removed: \"removed\", a tab and its path.",
@@ -193,10 +193,10 @@ const TCliCommand kCommands[] = {
      "movarix-cli reorganise --yes",
      &CmdReorganise},
     {"backups", "backups",
-     "Lists the backup archives of the program folder and of the automatic backups' folder, newest first, one "
-     "per line: name (a path when outside the program folder), date, program version, records, pictures "
-     "(\"?\" when unknown) and manual or automatic; or the name, the date and why the archive cannot be "
-     "restored.",
+     "Lists the backup archives with their date, program version, records and pictures. The archives of the "
+     "program folder and of the automatic backups' folder, newest first, one per line: name (a path when "
+     "outside the program folder), date, program version, records, pictures (\"?\" when unknown) and manual or "
+     "automatic; or the name, the date and why the archive cannot be restored.",
      {},
      "movarix-cli backups",
      &CmdBackups},
