@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -83,25 +84,35 @@ QString TAutoBackup::Run() {
         throw EMovarixError(Tr("Der Ordner ") + folder + Tr(" kann nicht angelegt werden !"));
     const QDateTime moment = clock_();
     const QString target = folder + TBackupName::ForAutomatic(moment);
+    // Written under a name of its own and renamed only once verified: an
+    // archive of the same second already there (a close right after a
+    // backup) is replaced by a good one or not at all.
+    const QString partial = folder + QLatin1Char('.') + TBackupName::ForAutomatic(moment) + QStringLiteral(".part");
     THourglass hourglass(ui_);
     {
         TStatusWindow status(ui_, target);
-        TBackupArchive archive(programFolder_ + QStringLiteral("DVD.A*"), target);
+        QFile::remove(partial); // what a crash may have left
+        TBackupArchive archive(programFolder_ + QStringLiteral("DVD.A*"), partial);
         TBackupManifest manifest;
         manifest.version = TBackupManifest::ProgramVersion();
         manifest.moment = moment;
         manifest.automatic = true;
         try {
             archive.Stage();
-            if (!archive.Pack(QFileInfo::exists(target) ? TZipFile::ZipUpdate : TZipFile::ZipAdd, manifest))
+            if (!archive.Pack(TZipFile::ZipAdd, manifest))
                 throw EMovarixError(archive.LastError());
         } catch (const EMovarixError& error) {
+            QFile::remove(partial);
             throw EMovarixError(Tr("Fehler beim Packen von ") + target + QStringLiteral(" !\n") + error.Message());
         }
         try {
             archive.Verify(); // removes the archive when it fails
         } catch (const EMovarixError& error) {
             throw EMovarixError(Tr("Fehler beim Prüfen von ") + target + QStringLiteral(" !\n") + error.Message());
+        }
+        if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+            QFile::remove(partial);
+            throw EMovarixError(Tr("Die Datei ") + target + Tr(" kann nicht geschrieben werden !"));
         }
     }
     RemoveOld(folder, settings.copies, target);

@@ -179,7 +179,7 @@ TEST_F(AutoBackupTest, AFailedBackupRemovesNothingIsReportedAndIsTriedAgain) {
     backup->AtStart();
     EXPECT_EQ(ArchiveNames(), before);
     EXPECT_TRUE(backup->Removed().isEmpty());
-    EXPECT_EQ(QDir(BackupFolder()).entryList(QDir::Files).size(), 2); // no half-written archive
+    EXPECT_EQ(QDir(BackupFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no half-written archive
     ASSERT_EQ(failing.Messages().size(), 1);
     EXPECT_TRUE(failing.Messages().front().startsWith(QStringLiteral("Das automatische Backup ist fehlgeschlagen:\n") +
                                                       QStringLiteral("Fehler beim Packen von ") + BackupFolder()))
@@ -192,6 +192,19 @@ TEST_F(AutoBackupTest, AFailedBackupRemovesNothingIsReportedAndIsTriedAgain) {
     EXPECT_EQ(ArchiveNames().size(), 2);
     EXPECT_EQ(ArchiveNames().front(), TBackupName::ForAutomatic(kMoment.addDays(2).addSecs(60)));
     EXPECT_EQ(TAutoBackupSettings::Read(settings).lastDate, kMoment.date().addDays(2));
+}
+
+TEST_F(AutoBackupTest, AnArchiveOfTheSameSecondIsReplacedByTheNewState) {
+    Configure(false, 10);
+    auto first = At(kMoment);
+    const QString archive = first->Run();
+    Add(QStringLiteral("Faust"));
+    auto second = At(kMoment);
+    EXPECT_EQ(second->Run(), archive);
+    EXPECT_EQ(ArchiveNames(), QStringList{QFileInfo(archive).fileName()});
+    EXPECT_EQ(TBackupManifest::Read(archive)->records, 3);
+    EXPECT_EQ(TArchiveCheck::Check(archive).recordCount, 3);
+    EXPECT_EQ(QDir(BackupFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(AutoBackupTest, AnArchiveThatFailsItsCheckIsRemovedAndNeverReportedGood) {
