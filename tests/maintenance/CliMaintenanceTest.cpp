@@ -1,6 +1,7 @@
 #include "maintenance/BackupManifest.h"
 #include "support/TempFolder.h"
 
+#include <QDate>
 #include <QDir>
 
 #include <QFileInfo>
@@ -132,6 +133,35 @@ TEST_F(CliMaintenanceTest, AutomaticBackupsOnCloseAndOnRequest) {
         << blocked.err.toStdString();
     EXPECT_EQ(archives().size(), 1);
     EXPECT_EQ(Cli({QStringLiteral("backup"), QStringLiteral("--auto")}).exitCode, 1);
+}
+
+TEST_F(CliMaintenanceTest, TheDailyBackupComesWithTheFirstStartOfTheDay) {
+    ASSERT_EQ(Cli({QStringLiteral("init")}).exitCode, 0);
+    ASSERT_EQ(Cli({QStringLiteral("add"), QStringLiteral("--kind"), QStringLiteral("music"),
+                   QStringLiteral("Title=Winterreise")})
+                  .exitCode,
+              0);
+    for (const auto& [key, value] : {std::pair{"AutoBackup", "1"}, {"AutoBackupDaily", "1"}})
+        ASSERT_EQ(Cli({QStringLiteral("set"), QStringLiteral("Main"), QLatin1String(key), QLatin1String(value)}).exitCode,
+                  0);
+    auto archives = [&] {
+        return QDir(folder.Path()).entryList({QStringLiteral("AutoBackup*.zip")}, QDir::Files);
+    };
+    ASSERT_TRUE(archives().isEmpty());
+    // Any command starts the program: the first of the day backs up first.
+    const TRun first = Cli({QStringLiteral("list"), QStringLiteral("--kind"), QStringLiteral("music")});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    ASSERT_EQ(archives().size(), 1);
+    EXPECT_EQ(Cli({QStringLiteral("get"), QStringLiteral("Main"), QStringLiteral("AutoBackupLastDate")}).out,
+              QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    // Later starts of the day, and closes, leave it at that.
+    ASSERT_EQ(Cli({QStringLiteral("add"), QStringLiteral("--kind"), QStringLiteral("music"),
+                   QStringLiteral("Title=Matthäus-Passion")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(archives().size(), 1);
+    const TRun list = Cli({QStringLiteral("backups")});
+    EXPECT_TRUE(list.out.endsWith(QStringLiteral("\t1\t0\tautomatic"))) << list.out.toStdString();
 }
 
 } // namespace
