@@ -1,7 +1,8 @@
 // Backup, restore and reorganisation from the command line: the same
 // commands as the menu "Datei" of the window, on the catalogue of the
-// program folder. Questions are answered by --yes / --no (before the command
-// or, for backup and reorganise, after it).
+// program folder, and the automatic backup as the program runs it. Questions
+// are answered by --yes / --no (before the command or, for backup and
+// reorganise, after it).
 
 #include "CliArgs.h"
 #include "CliCommand.h"
@@ -10,12 +11,15 @@
 #include "fulltext/FullTextIndexer.h"
 #include "fulltext/WordsLink.h"
 #include "fulltext/WordsADSLink.h"
+#include "maintenance/AutoBackup.h"
+#include "maintenance/AutoBackupSettings.h"
 #include "maintenance/Backup.h"
 #include "maintenance/BackupList.h"
 #include "maintenance/Reorganisation.h"
 #include "maintenance/Restore.h"
 #include "platform/ConsoleUserInterface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -40,14 +44,39 @@ private:
     std::unique_ptr<TConsoleUserInterface> yes_;
 };
 
+// The settings file of the program, for the commands that need no catalogue.
+std::unique_ptr<TZebINI> Settings(const TCliContext& context) {
+    auto settings = std::make_unique<TZebINI>(QStringLiteral("ZebINI_Prog"), QCoreApplication::applicationDirPath());
+    settings->SetINIFileName(context.folders.SettingsFile());
+    return settings;
+}
+
+// Where backups lie: the program folder, then the automatic backups' folder.
+QStringList BackupFolders(const TCliContext& context) {
+    const QString program = context.folders.ProgramFolder();
+    const QString automatic = TAutoBackupSettings::Read(*Settings(context)).Folder(program);
+    return automatic == program ? QStringList{program} : QStringList{program, automatic};
+}
+
+int AutomaticBackup(TCliContext& context) {
+    TCliSession cli(context, false);
+    TAutoBackup backup(context.folders.ProgramFolder(), cli.settings, context.ui);
+    PrintLine(QDir::toNativeSeparators(backup.Run()));
+    for (const QString& removed : backup.Removed())
+        PrintLine(QStringLiteral("removed\t") + QDir::toNativeSeparators(removed));
+    return 0;
+}
 
 } // namespace
 
 int CmdBackup(TCliContext& context) {
     TCliArgs args(context.args);
+    const bool automatic = args.TakeFlag(QStringLiteral("--auto"));
     TAnswerChoice answer(context, args);
     if (!args.Rest().isEmpty())
         throw EUsage(QStringLiteral("backup takes no arguments"));
+    if (automatic)
+        return AutomaticBackup(context);
     TCliSession cli(context, false);
     TBackup backup(cli.Table(), context.folders.ProgramFolder(), answer.Ui());
     const QString archive = backup.Backup1Click();
@@ -66,9 +95,13 @@ int CmdRestore(TCliContext& context) {
     if (rest.size() != 1)
         throw EUsage(QStringLiteral("restore needs one archive"));
     QString archive = rest.front();
-    // A bare name is looked for in the program folder, where backups lie.
+    // A bare name is looked for where backups lie.
     if (!QFileInfo::exists(archive) && !archive.contains(QLatin1Char('/')))
-        archive = context.folders.ProgramFolder() + archive;
+        for (const QString& folder : BackupFolders(context))
+            if (QFileInfo::exists(folder + rest.front())) {
+                archive = folder + rest.front();
+                break;
+            }
     if (!QFileInfo::exists(archive))
         throw EMovarixError(QStringLiteral("%1 does not exist").arg(rest.front()));
     archive = QFileInfo(archive).absoluteFilePath();
@@ -95,10 +128,22 @@ int CmdReorganise(TCliContext& context) {
 int CmdBackups(TCliContext& context) {
     if (!context.args.isEmpty())
         throw EUsage(QStringLiteral("backups takes no arguments"));
-    for (const TBackupList::TItem& item : TBackupList::Find(context.folders.ProgramFolder()))
-        PrintLine(QStringLiteral("%1\t%2\t%3")
-                      .arg(item.name, item.moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-                           item.recordCount >= 0 ? QString::number(item.recordCount)
-                                                 : QStringLiteral("damaged: ") + item.problem));
+    const QString programFolder = QDir(context.folders.ProgramFolder()).canonicalPath();
+    auto count = [](int n) { return n >= 0 ? QString::number(n) : QStringLiteral("?"); };
+    for (const TBackupList::TItem& item : TBackupList::Find(BackupFolders(context))) {
+        // Archives of the program folder by name, as restore takes them.
+        const QString name = QFileInfo(item.path).dir().canonicalPath() == programFolder
+                                 ? item.name
+                                 : QDir::toNativeSeparators(item.path);
+        const QString moment = item.moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        if (!item.problem.isEmpty()) {
+            PrintLine(QStringLiteral("%1\t%2\tdamaged: %3").arg(name, moment, item.problem));
+            continue;
+        }
+        PrintLine(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                      .arg(name, moment, item.version.isEmpty() ? QStringLiteral("?") : item.version,
+                           count(item.recordCount), count(item.pictureCount),
+                           item.automatic ? QStringLiteral("automatic") : QStringLiteral("manual")));
+    }
     return 0;
 }

@@ -167,20 +167,27 @@ const TCliCommand kCommands[] = {
      {{"FILE", "the GIF file"}},
      "movarix-cli gif-info spinner.gif",
      &CmdGifInfo},
-    {"backup", "backup [--yes]",
-     "Packs the catalogue (DVD.ADT with its notes and pictures, and its index file DVD.ADI; not the full-text "
-     "index) into a new archive BackupDDMMYYYYhhmmss….zip in the program folder, checks the archive by reading it "
-     "back and opening the catalogue inside, and prints the archive's path. Another program may go on working on "
-     "the catalogue meanwhile.",
-     {{"--yes", "answers the question \"Die Backup-Datei … jetzt erzeugen ?\" with yes (as the global --yes does)"}},
-     "movarix-cli backup --yes",
+    {"backup", "backup [--yes] | backup --auto",
+     "Makes a checked backup archive of the catalogue and prints its path. It packs DVD.ADT with its notes and "
+     "pictures, and its index file DVD.ADI (not the full-text index), into a new archive "
+     "BackupDDMMYYYYhhmmss….zip in the program folder, and checks the archive by reading it back, opening the "
+     "catalogue inside and counting its records and pictures against the catalogue. Another program may go on working on the catalogue meanwhile. With --auto it makes an "
+     "automatic backup as the program does on close or daily: AutoBackupDDMMYYYYhhmmss….zip in the folder the "
+     "options set, checked the same way, after which the oldest automatic archives beyond the number to keep are "
+     "removed; it prints the archive's path, then one line per archive removed: \"removed\", a tab and its path.",
+     {{"--yes", "answers the question \"Die Backup-Datei … jetzt erzeugen ?\" with yes (as the global --yes does)"},
+      {"--auto",
+       "an automatic backup, without a question, whether or not automatic backups are switched on (settings in "
+       "section Main: AutoBackup, AutoBackupDaily, AutoBackupFolder, AutoBackupCopies)"}},
+     "movarix-cli backup --auto",
      &CmdBackup},
     {"restore", "restore ARCHIVE",
      "Puts the catalogue of a backup archive in place of the current one and prints the number of records "
      "restored. The archive is checked first; the current files are kept in a folder Sicherung_YYYYMMDD_hhmmss "
      "beside them, and any failure puts them back. The full-text index is built anew. Refused while another "
      "program has the catalogue open.",
-     {{"ARCHIVE", "the archive; a bare name is looked for in the program folder (see backups)"}},
+     {{"ARCHIVE", "the archive; a bare name is looked for in the program folder, then in the automatic "
+                  "backups' folder (see backups)"}},
      "movarix-cli restore Backup09122026161605125.zip",
      &CmdRestore},
     {"reorganise", "reorganise [--yes]",
@@ -191,8 +198,10 @@ const TCliCommand kCommands[] = {
      "movarix-cli reorganise --yes",
      &CmdReorganise},
     {"backups", "backups",
-     "Lists the backup archives in the program folder, newest first: name, date and the number of records of "
-     "the catalogue inside (or why the archive cannot be restored).",
+     "Lists the backup archives with their date, program version, records and pictures. The archives of the "
+     "program folder and of the automatic backups' folder, newest first, one per line: name (a path when "
+     "outside the program folder), date, program version, records, pictures (\"?\" when unknown) and manual or "
+     "automatic; or the name, the date and why the archive cannot be restored.",
      {},
      "movarix-cli backups",
      &CmdBackups},

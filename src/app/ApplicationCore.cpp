@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueSession.h"
 #include "fulltext/FullTextIndexer.h"
+#include "maintenance/AutoBackup.h"
 #include "store/AdsTable.h"
 
 TApplicationCore::TApplicationCore(const QString& programFolder, TZebINI& settings, TUserInterface& ui,
@@ -19,6 +20,8 @@ bool TApplicationCore::Start(const std::function<void(TFullTextIndexer&)>& befor
                              const std::function<void(const std::exception_ptr&)>& indexFailed) {
     if (!session_->Open())
         return false;
+    autoBackup_ = std::make_unique<TAutoBackup>(programFolder_, main_.File(), ui_);
+    autoBackup_->AtStart(); // the catalogue as the day found it, before any change
     // Changes made through the record rules reach the full-text index.
     indexer_ = std::make_unique<TFullTextIndexer>(session_->TableDVD(), programFolder_, ui_);
     session_->SetIndexer(indexer_.get());
@@ -55,4 +58,6 @@ void TApplicationCore::Close() {
     session_->TableDVD().Close();
     if (indexer_)
         indexer_->Close(); // the cache's changed rows go into the words table
+    if (autoBackup_)
+        autoBackup_->AtClose(); // the catalogue's files are complete now
 }

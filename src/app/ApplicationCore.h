@@ -9,11 +9,13 @@
 // its index file checked (TCatalogueSession::Open); then the indexer is made
 // and attached as the rules' indexer and searcher; then the words table is
 // opened, or built when the catalogue has records and none exists, or
-// rebuilt when it is damaged or behind the catalogue.
+// rebuilt when it is damaged or behind the catalogue. The daily automatic
+// backup (TAutoBackup) runs right after the catalogue opened.
 // Close order: a pending edit is cancelled, the run-wide values are written
 // (the search's filter number; the last disc number unless the settings hold
 // a newer one), the catalogue table closes, the indexer writes and empties
-// its cache and closes the words table.
+// its cache and closes the words table; then the automatic backup on close
+// runs. A failed automatic backup is reported and the start or close goes on.
 
 #include "platform/MainSettings.h"
 
@@ -23,6 +25,7 @@
 #include <memory>
 
 class TCatalogueSession;
+class TAutoBackup;
 class TCatalogueStatus;
 class TFullTextIndexer;
 class TUserInterface;
@@ -65,4 +68,5 @@ private:
     // table and goes first.
     std::unique_ptr<TCatalogueSession> session_;
     std::unique_ptr<TFullTextIndexer> indexer_;
+    std::unique_ptr<TAutoBackup> autoBackup_; // made by a successful start
 };

@@ -1,5 +1,6 @@
 #include "maintenance/ArchiveCheck.h"
 
+#include "maintenance/CatalogueCount.h"
 #include "platform/MovarixError.h"
 #include "store/AdsError.h"
 #include "store/AdsTable.h"
@@ -131,7 +132,10 @@ TArchiveCheck::TResult TArchiveCheck::Check(const QString& archivePath, const QS
         table.SetTableName(catalogue);
         table.SetReadOnly(true);
         table.Open();
-        result.recordCount = table.TotalRecordCount();
+        const TCatalogueCount count = TCatalogueCount::Of(table);
+        result.recordCount = count.records;
+        result.pictureCount = count.pictures;
+        result.stamp = count.stamp;
         // The index file is derived data, but an unreadable one in a backup
         // means the copy went wrong.
         if (stored.count(AdsIndexName()) && (!table.HasIndexFile() || table.IndexFileWasDamaged()))

@@ -5,7 +5,7 @@
 // against its data) and, when the files that went in are known, their sizes
 // and CRCs compared with the entries'. Then the catalogue inside is
 // extracted into a folder of its own and opened read-only through the table
-// layer, and its records are counted.
+// layer, and its records and pictures are counted (TCatalogueCount).
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +22,8 @@ public:
     struct TResult {
         std::vector<TEntry> entries;
         int recordCount = 0;
+        int pictureCount = 0;
+        qint64 stamp = 0; // the change stamp of the catalogue inside
     };
 
     // The table the archive must hold.

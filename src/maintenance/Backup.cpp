@@ -1,9 +1,8 @@
 #include "maintenance/Backup.h"
 
 #include "catalogue/DatabaseUtils.h"
-#include "maintenance/ArchiveCheck.h"
+#include "maintenance/BackupArchive.h"
 #include "maintenance/BackupName.h"
-#include "maintenance/TableSnapshot.h"
 #include "maintenance/TableViewState.h"
 #include "maintenance/ZipFile.h"
 #include "platform/MovarixError.h"
@@ -14,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -103,44 +101,35 @@ bool TBackup::PackDateien(const QString& source, const QString& target) {
 
     // The files go into the archive from consistent copies in a folder of
     // their own, under their own names.
-    QTemporaryDir staging;
-    if (!staging.isValid())
-        throw EMovarixError(Tr("Fehler beim Paramentieren der DZIP.DLL !"));
-    const QString stagingFolder = staging.path() + QLatin1Char('/');
-    std::vector<TArchiveCheck::TEntry> packedFiles;
+    TBackupArchive archive(source, target);
     try {
-        for (const QString& file : TZipFile::ExpandItemList(source)) {
-            const QString copy = stagingFolder + QFileInfo(file).fileName();
-            TTableSnapshot::Copy(file, copy);
-            packedFiles.push_back(TArchiveCheck::Describe(copy));
-        }
+        archive.Stage();
     } catch (const EMovarixError& error) {
         lastError_ = error.Message();
         throw EMovarixError(Tr(" Fehler beim Packen im %1-Aufruf (QuellFiles: ").arg(call) + source +
                             QStringLiteral(", ") + Tr("ZielFile: ") + target + QStringLiteral(") !"));
     }
-    TZipFile zip;
-    zip.SetZipFile(target);
-    zip.SetItemList(stagingFolder + QFileInfo(source).fileName());
-
     TStatusWindow status(ui_);
     status.Show(source, target);
-    if (!zip.Execute(action)) {
-        lastError_ = zip.LastError();
+    TBackupManifest manifest;
+    manifest.version = TBackupManifest::ProgramVersion();
+    manifest.moment = clock_();
+    if (!archive.Pack(action, manifest)) {
+        lastError_ = archive.LastError();
         ui_.Dialog(Tr("Fehler beim Packen im %1-Aufruf !").arg(call), TUserInterface::TDialogKind::Warning);
         return false;
     }
-    // Only a checked archive counts: it is read back in full and the
-    // catalogue inside opened before anyone is told it is there.
+    // Only a checked archive counts: it is read back in full, the catalogue
+    // inside opened and counted against the catalogue here before anyone is
+    // told it is there.
     try {
-        std::vector<TArchiveCheck::TEntry> expected = packedFiles;
-        lastRecordCount_ = TArchiveCheck::Check(target, expected).recordCount;
+        archive.Verify();
     } catch (const EMovarixError& error) {
-        QFile::remove(target);
         lastError_ = error.Message();
         ui_.Dialog(Tr("Fehler beim Prüfen von ") + target + QStringLiteral(" !"), TUserInterface::TDialogKind::Warning);
         return false;
     }
+    lastManifest_ = archive.Manifest();
     status.Close();
     return true;
 }

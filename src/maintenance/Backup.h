@@ -5,11 +5,15 @@
 // "Backup<stamp>.zip" in the program folder, while the catalogue table is
 // closed, and opens the table again afterwards whatever happened.
 //
-// The files are packed from a consistent copy (TTableSnapshot), so another
+// The files are packed from a consistent copy (TBackupArchive), so another
 // instance of the program may go on writing meanwhile; the archive is then
-// checked (TArchiveCheck) before the command reports "Fertig". An archive
-// that fails the check is removed and reported like a failed pack: the
-// program never calls a backup good that would not restore.
+// checked — read back in full, the catalogue inside opened and its records
+// and pictures counted against the catalogue here — before the command
+// reports "Fertig". An archive that fails the check is removed and reported
+// like a failed pack: the program never calls a backup good that would not
+// restore.
+
+#include "maintenance/BackupManifest.h"
 
 #include <QDateTime>
 #include <QString>
@@ -38,8 +42,9 @@ public:
     // any other failure throws EMovarixError.
     bool PackDateien(const QString& source, const QString& target);
 
-    // Records in the archive the last successful PackDateien wrote.
-    int LastRecordCount() const { return lastRecordCount_; }
+    // What the archive the last successful PackDateien wrote holds.
+    int LastRecordCount() const { return lastManifest_.records; }
+    const TBackupManifest& LastManifest() const { return lastManifest_; }
     // Why the last PackDateien failed, in the words of the part that failed
     // (the messages themselves are the program's fixed texts).
     const QString& LastError() const { return lastError_; }
@@ -49,6 +54,6 @@ private:
     QString programFolder_;
     TUserInterface& ui_;
     TClock clock_;
-    int lastRecordCount_ = 0;
+    TBackupManifest lastManifest_;
     QString lastError_;
 };

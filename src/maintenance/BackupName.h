@@ -5,6 +5,10 @@
 // an "m" not following an hour letter being the month — the month again and
 // the second again, both without a leading zero. 9 December 2026, 16:16:05
 // gives Backup09122026161605125.zip.
+//
+// Automatic backups are named "AutoBackup" + the same stamp + ".zip", so
+// that the ones the program may remove again stand apart from the user's
+// own, also in a folder they share.
 
 #include <QDateTime>
 #include <QString>
@@ -12,9 +16,13 @@
 class TBackupName {
 public:
     static QString For(const QDateTime& moment);
+    static QString ForAutomatic(const QDateTime& moment);
     // The moment the first fourteen digits of a backup name give (invalid
     // when the name is not one of ours).
     static QDateTime MomentOf(const QString& fileName);
-    // Whether a file name has the form of a backup archive.
+    // Whether a file name has the form of a backup archive, made by hand
+    // or automatically.
     static bool IsBackupName(const QString& fileName);
+    // Whether a file name has the form of an automatic backup archive.
+    static bool IsAutomaticName(const QString& fileName);
 };

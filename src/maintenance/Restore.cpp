@@ -4,6 +4,7 @@
 #include "catalogue/DatabaseUtils.h"
 #include "fulltext/FullTextIndexer.h"
 #include "maintenance/ArchiveCheck.h"
+#include "maintenance/CatalogueCount.h"
 #include "maintenance/TableViewState.h"
 #include "maintenance/ZipFile.h"
 #include "platform/MovarixError.h"
@@ -72,9 +73,9 @@ int TRestore::Run(const QString& archive) {
         throw EMovarixError(Tr("Kein temporärer Ordner für ") + archive + QStringLiteral(" !"));
     const QString stagingFolder = staging.path() + QLatin1Char('/');
     const QString refused = Tr("Das Archiv ") + archive + Tr(" kann nicht zurückgeladen werden !");
-    int expected = 0;
+    TArchiveCheck::TResult expected;
     try {
-        expected = TArchiveCheck::Check(archive, stagingFolder).recordCount;
+        expected = TArchiveCheck::Check(archive, stagingFolder);
     } catch (const EMovarixError& error) {
         throw EMovarixError(refused + QLatin1Char('\n') + error.Message());
     }
@@ -126,14 +127,14 @@ int TRestore::Run(const QString& archive) {
         }
         if (!Reopen())
             throw EMovarixError(Tr("Fehler beim Öffnen von ") + programFolder_ + kTableName + QStringLiteral(" !"));
-        const int restored = table_.TotalRecordCount();
-        if (restored != expected)
+        const TCatalogueCount restored = TCatalogueCount::Of(table_);
+        if (restored.records != expected.recordCount || restored.pictures != expected.pictureCount)
             throw EMovarixError(Tr("Der zurückgeladene Katalog enthält nicht alle Datensätze !"));
         indexTouched = true;
         if (indexer_ && !indexer_->FTSCreateNew())
             throw EMovarixError(Tr("Der Volltextindex kann nicht neu aufgebaut werden !"));
         view.Restore(table_, false);
-        return restored;
+        return restored.records;
     } catch (const EMovarixError& error) {
         PutBack(moved, placed);
         view.Restore(table_, true);

@@ -5,7 +5,8 @@
 // closed, the current table files moved into a dated safety folder beside
 // them ("Sicherung_YYYYMMDD_hhmmss", kept afterwards), the archive's files
 // put in their place, the table opened as the start opens it (upgrade and
-// index check included) and the full-text index built anew. Any failure on
+// index check included), its records and pictures counted against the
+// archive's, and the full-text index built anew. Any failure on
 // the way puts the previous files back and opens them again, so the user
 // ends with either the restored catalogue or the one they had.
 

@@ -24,6 +24,10 @@ void TTableSnapshot::Copy(const QString& source, const QString& target) {
     try {
         TSqliteDb from(source, true, false);
         TSqliteDb to(target, false, true);
+        // A copy on its way into an archive: a crash loses nothing that the
+        // source does not still hold, so it is written without waiting for
+        // the disk at every commit.
+        to.Exec("PRAGMA synchronous=OFF");
         sqlite3_backup* backup = sqlite3_backup_init(to.Handle(), "main", from.Handle(), "main");
         if (!backup)
             to.Fail(sqlite3_errcode(to.Handle()), QStringLiteral("Copy of %1").arg(source));

@@ -28,6 +28,35 @@ quint32 FileCrc(const QString& path) {
     return quint32(crc);
 }
 
+// Whether deflating a file is worth its time. A catalogue full of cover
+// pictures is mostly JPEG data, which deflate cannot shrink but spends most
+// of a backup's time on; such a file is stored. The judge is a sample of
+// blocks spread over the file, deflated at the level: it must shrink by at
+// least a tenth. Small files are always deflated (the sample would be the
+// whole file).
+bool WorthDeflating(const QString& path, int level) {
+    constexpr qint64 kBlock = 64 * 1024;
+    constexpr int kBlocks = 16;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= kBlock * kBlocks)
+        return true;
+    qint64 raw = 0;
+    qint64 packed = 0;
+    QByteArray out(int(compressBound(uLong(kBlock))), Qt::Uninitialized);
+    for (int i = 0; i < kBlocks; ++i) {
+        if (!file.seek((file.size() - kBlock) / (kBlocks - 1) * i))
+            return true;
+        const QByteArray block = file.read(kBlock);
+        uLongf length = uLongf(out.size());
+        if (compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(block.constData()),
+                      uLong(block.size()), level) != Z_OK)
+            return true;
+        raw += block.size();
+        packed += qint64(length);
+    }
+    return packed * 10 < raw * 9;
+}
+
 } // namespace
 
 bool TZipFile::IsJournalOrLock(const QString& fileName) {
@@ -94,7 +123,17 @@ bool TZipFile::Execute(int action) {
             zip_source_free(source);
             return Fail(QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(zip_strerror(archive.get()))));
         }
-        zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(factor));
+        if (WorthDeflating(path, factor))
+            zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(factor));
+        else
+            zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
+    }
+    if (!comment_.isEmpty()) {
+        const QByteArray comment = comment_.toUtf8();
+        if (comment.size() > 0xffff)
+            return Fail(QStringLiteral("%1: the comment is too long").arg(zipFile_));
+        if (zip_set_archive_comment(archive.get(), comment.constData(), zip_uint16_t(comment.size())) != 0)
+            return Fail(QStringLiteral("%1: %2").arg(zipFile_, QString::fromLocal8Bit(zip_strerror(archive.get()))));
     }
     // Writing happens here: into a temporary file, renamed at the end.
     if (zip_close(archive.get()) != 0)

@@ -6,7 +6,9 @@
 //                 ("…/DVD.A*"); journal and lock files beside a table
 //                 ("-wal", "-shm", "-journal", ".lock") never count as items.
 // Entries are stored under the file's name without folders, deflated with
-// the compression factor (1 … 9).
+// the compression factor (1 … 9) — except a file that deflate would not
+// shrink by a tenth (judged on a sample of it, as a catalogue full of JPEG
+// covers is), which is stored as it is.
 //
 // Execute(action) keeps the meaning of the original component: action codes
 // 1 … 9 are accepted and anything else returns false without touching a
@@ -15,7 +17,8 @@
 //                entry (or not in the archive yet) replace or join it;
 //   4 ZipAdd     create the archive or add to it: every item replaces an
 //                entry of its name.
-// The other codes are not offered and return false. libzip writes the
+// The other codes are not offered and return false. A comment, when set,
+// becomes the archive's comment (an existing one is replaced). libzip writes the
 // archive into a temporary file beside it and renames it at the end, so a
 // failed Execute never leaves a half-written archive behind.
 
@@ -33,6 +36,7 @@ public:
     const QString& ItemList() const { return itemList_; }
     void SetCompFactor(int factor) { compFactor_ = factor; }
     int CompFactor() const { return compFactor_; }
+    void SetComment(const QString& comment) { comment_ = comment; }
 
     // True on success; on failure LastError() says why.
     bool Execute(int action);
@@ -50,5 +54,6 @@ private:
     QString zipFile_;
     QString itemList_;
     int compFactor_ = 5;
+    QString comment_;
     QString lastError_;
 };

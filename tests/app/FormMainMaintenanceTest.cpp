@@ -5,6 +5,8 @@
 
 #include "app/ui/RecordPage.h"
 #include "catalogue/CatalogueSession.h"
+#include "maintenance/AutoBackupSettings.h"
+#include "maintenance/BackupManifest.h"
 #include "maintenance/ui/BackupChooser.h"
 #include "maintenance/ui/MaintenanceCommands.h"
 #include "store/AdsTable.h"
@@ -99,15 +101,46 @@ TEST_F(FormMainTest, TheChooserOffersOnlyArchivesThatRestoreNewestFirst) {
     TBackupChooser chooser(folder.Path());
     QTreeWidget& list = chooser.List();
     ASSERT_EQ(list.topLevelItemCount(), 3);
-    EXPECT_EQ(list.topLevelItem(0)->text(2), QStringLiteral("Backup01012030000000010.zip"));
-    EXPECT_EQ(list.topLevelItem(0)->text(1), QStringLiteral("beschädigt"));
-    EXPECT_EQ(list.topLevelItem(1)->text(2), good);
-    EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("1"));
+    EXPECT_EQ(list.topLevelItem(0)->text(4), QStringLiteral("Backup01012030000000010.zip"));
+    EXPECT_EQ(list.topLevelItem(0)->text(2), QStringLiteral("beschädigt"));
+    EXPECT_EQ(list.topLevelItem(1)->text(4), good);
+    // Version, records and pictures, from the archive's manifest.
+    EXPECT_EQ(list.topLevelItem(1)->text(1), TBackupManifest::ProgramVersion());
+    EXPECT_EQ(list.topLevelItem(1)->text(2), QStringLiteral("1"));
+    EXPECT_EQ(list.topLevelItem(1)->text(3), QStringLiteral("0"));
     // The newest archive that restores is chosen; the damaged one cannot be.
     EXPECT_EQ(chooser.ChosenArchive(), folder.File(good));
     list.setCurrentItem(list.topLevelItem(0));
     EXPECT_TRUE(chooser.ChosenArchive().isEmpty());
     EXPECT_FALSE(chooser.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// The window closes through the core: with the automatic backup on close
+// switched on, the close leaves a checked archive in the chosen folder, and
+// the restore chooser lists it beside the program folder's.
+TEST_F(FormMainTest, TheCloseMakesTheAutomaticBackupAndTheChooserListsIt) {
+    {
+        TZebINI ini(QStringLiteral("x"), folder.Path());
+        ini.SetINIFileName(folder.File(QStringLiteral("Talmer-DVD.ini")));
+        TAutoBackupSettings automatic;
+        automatic.enabled = true;
+        automatic.folderSetting = QStringLiteral("auto");
+        automatic.Write(ini);
+    }
+    auto window = Start();
+    AddFilm(*window, QStringLiteral("Metropolis"));
+    AddFilm(*window, QStringLiteral("Nosferatu"));
+    const QStringList folders = window->Maintenance().BackupFolders();
+    EXPECT_EQ(folders, (QStringList{folder.Path(), folder.Path() + QStringLiteral("auto/")}));
+    window->close();
+    const QStringList made = QDir(folder.File(QStringLiteral("auto"))).entryList({QStringLiteral("AutoBackup*.zip")});
+    ASSERT_EQ(made.size(), 1);
+
+    TBackupChooser chooser(folders);
+    ASSERT_EQ(chooser.List().topLevelItemCount(), 1);
+    EXPECT_EQ(chooser.List().topLevelItem(0)->text(4), made.front());
+    EXPECT_EQ(chooser.List().topLevelItem(0)->text(2), QStringLiteral("2"));
+    EXPECT_EQ(chooser.ChosenArchive(), folder.Path() + QStringLiteral("auto/") + made.front());
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 
 #include "app/ui/FormProgrammOptionen.h"
 #include "controls/ui/HintTiming.h"
+#include "maintenance/ui/AutoBackupOptions.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
@@ -158,6 +160,32 @@ TEST_F(FormMainTest, OptionsFromTheMenuTakeEffectAndLast) {
     auto again = Start();
     EXPECT_FALSE(again->HintTiming().Active());
     again->close();
+}
+
+TEST_F(OptionsTest, TheAutomaticBackupIsOffByDefaultAndKeepsWhatWasSet) {
+    WithDialog([&](TFormProgrammOptionen& d) {
+        TAutoBackupOptions& automatic = *d.AutoBackup();
+        EXPECT_FALSE(automatic.isChecked());
+        EXPECT_TRUE(automatic.OnClose()->isChecked());
+        EXPECT_EQ(automatic.FolderEdit()->text(), QString());
+        EXPECT_EQ(automatic.FolderEdit()->placeholderText(), QStringLiteral("Programmordner"));
+        EXPECT_EQ(automatic.Copies()->value(), 10);
+        automatic.setChecked(true);
+        automatic.Daily()->setChecked(true);
+        automatic.FolderEdit()->setText(QStringLiteral("/mnt/sicherung"));
+        automatic.Copies()->setValue(4);
+    });
+    EXPECT_EQ(Setting("AutoBackup"), QStringLiteral("1"));
+    EXPECT_EQ(Setting("AutoBackupDaily"), QStringLiteral("1"));
+    EXPECT_EQ(Setting("AutoBackupFolder"), QStringLiteral("/mnt/sicherung"));
+    EXPECT_EQ(Setting("AutoBackupCopies"), QStringLiteral("4"));
+    WithDialog([&](TFormProgrammOptionen& d) {
+        TAutoBackupOptions& automatic = *d.AutoBackup();
+        EXPECT_TRUE(automatic.isChecked());
+        EXPECT_TRUE(automatic.Daily()->isChecked());
+        EXPECT_EQ(automatic.FolderEdit()->text(), QStringLiteral("/mnt/sicherung"));
+        EXPECT_EQ(automatic.Copies()->value(), 4);
+    });
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include <QThread>
 
 #include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -114,32 +113,6 @@ TEST_F(BackupTest, BackupsInDifferentSecondsMakeTwoArchivesAndTheSameSecondUpdat
     EXPECT_EQ(TArchiveCheck::Check(first).recordCount, 2);
     EXPECT_EQ(ui.Messages().last(), QStringLiteral("Fertig"));
 }
-
-// A user interface that makes every file write of this process beyond a few
-// bytes fail while the status window of the pack is up: the zip writer then
-// fails as on a full or unwritable disk (also for root, whom file modes do
-// not stop).
-class FailingDiskUserInterface : public TRecordingUserInterface {
-public:
-    void StatusShow(const QString& text, bool gauges, bool second) override {
-        TRecordingUserInterface::StatusShow(text, gauges, second);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit tiny = saved_;
-        tiny.rlim_cur = 512;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    void Dialog(const QString& text, TDialogKind kind) override {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        TRecordingUserInterface::Dialog(text, kind);
-    }
-    void StatusClose() override {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        TRecordingUserInterface::StatusClose();
-    }
-
-private:
-    rlimit saved_{};
-};
 
 TEST_F(BackupTest, AFailingZipWriterIsReportedAndTheTableIsOpenAgain) {
     std::signal(SIGXFSZ, SIG_IGN);

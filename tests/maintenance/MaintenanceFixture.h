@@ -17,6 +17,34 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+
+// A user interface that makes every file write of this process beyond a few
+// bytes fail while the status window of the pack is up: the zip writer then
+// fails as on a full or unwritable disk (also for root, whom file modes do
+// not stop).
+class FailingDiskUserInterface : public TRecordingUserInterface {
+public:
+    void StatusShow(const QString& text, bool gauges, bool second) override {
+        TRecordingUserInterface::StatusShow(text, gauges, second);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit tiny = saved_;
+        tiny.rlim_cur = 512;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    void Dialog(const QString& text, TDialogKind kind) override {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        TRecordingUserInterface::Dialog(text, kind);
+    }
+    void StatusClose() override {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        TRecordingUserInterface::StatusClose();
+    }
+
+private:
+    rlimit saved_{};
+};
+
 class MaintenanceFixture : public ::testing::Test {
 protected:
     void SetUp() override {

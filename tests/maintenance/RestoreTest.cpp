@@ -8,7 +8,11 @@
 #include "platform/MovarixError.h"
 
 #include <QProcess>
+#include <QSet>
 #include <QThread>
+
+#include <map>
+#include <random>
 
 namespace {
 
@@ -157,6 +161,144 @@ TEST_F(RestoreTest, TheListShowsBackupsNewestFirstWithTheirRecords) {
     EXPECT_EQ(items[2].recordCount, -1);
     EXPECT_FALSE(items[2].problem.isEmpty());
     EXPECT_EQ(items[3].moment, QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+}
+
+// Every field of every record, by record number, as stored: blobs (notes,
+// pictures, sounds) as their bytes.
+using TCatalogueImage = std::map<qint64, std::vector<QVariant>>;
+
+TCatalogueImage ImageOf(TAdsTable& table) {
+    TCatalogueImage image;
+    std::vector<int> fields;
+    for (int i = 0; i < table.FieldCount(); ++i)
+        fields.push_back(i);
+    table.ScanFields(QString(), fields, [&](qint64 recno, const std::vector<QVariant>& values) { image[recno] = values; });
+    return image;
+}
+
+// The first difference of two images, for the failure message; empty when equal.
+QString Difference(TAdsTable& table, const TCatalogueImage& want, const TCatalogueImage& got) {
+    if (want.size() != got.size())
+        return QStringLiteral("%1 records instead of %2").arg(got.size()).arg(want.size());
+    for (const auto& [recno, values] : want) {
+        const auto found = got.find(recno);
+        if (found == got.end())
+            return QStringLiteral("record %1 is missing").arg(recno);
+        for (size_t i = 0; i < values.size(); ++i)
+            if (values[i] != found->second[i] || values[i].typeId() != found->second[i].typeId())
+                return QStringLiteral("record %1, field %2 differs").arg(recno).arg(table.Fields(int(i)).FieldName());
+    }
+    return QString();
+}
+
+QByteArray TestPicture(const char* name) {
+    QFile file(QStringLiteral(MOVARIX_TEST_DATA "/pictures/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+class ByteIdenticalRestoreTest : public MaintenanceFixture {
+protected:
+    // A record with a value in every field the user can fill, each by its
+    // type; the kind, disc and reference numbers are the record rules'.
+    void AddFull(int n, const QByteArray& picture) {
+        static const QSet<QString> ruled{QStringLiteral("FilmDVD"), QStringLiteral("MusicDVD"),
+                                         QStringLiteral("DataDVD"), QStringLiteral("OtherDVD"),
+                                         QStringLiteral("DVDNo"),   QStringLiteral("RefNr_DVD")};
+        std::mt19937 random{unsigned(n)};
+        Table().Insert();
+        for (int i = 0; i < Table().FieldCount(); ++i) {
+            TField& field = Table().Fields(i);
+            if (ruled.contains(field.FieldName()))
+                continue;
+            switch (field.DataType()) {
+            case TFieldType::Char:
+                field.SetAsString(QStringLiteral("%1 Ärger & Éclair %2 ß").arg(field.FieldName()).arg(n));
+                break;
+            case TFieldType::Date:
+                field.SetAsDate(QDate(1990 + n, 1 + n % 12, 1 + i % 28));
+                break;
+            case TFieldType::Logical:
+                field.SetAsBoolean((n + i) % 2 == 0);
+                break;
+            case TFieldType::Integer:
+            case TFieldType::ShortInt:
+                field.SetAsInteger(n * 100 + i);
+                break;
+            case TFieldType::CurDouble:
+            case TFieldType::Double:
+                field.SetAsFloat(n + 0.25 * i);
+                break;
+            case TFieldType::Memo:
+                field.SetAsString(i % 2 ? QStringLiteral("{\\rtf1\\ansi Notiz %1 \\b fett\\b0 \\'e4}\n").arg(n)
+                                        : QStringLiteral("Zeile 1 – %1\r\nZeile 2 ünd €\n").arg(n).repeated(50 * n + 1));
+                break;
+            case TFieldType::Image:
+                field.SetAsBytes(field.FieldName() == QLatin1String("Picture") ? picture
+                                                                                : TestPicture("baseline.jpg"));
+                break;
+            case TFieldType::Binary: {
+                QByteArray bytes(3000 + n, Qt::Uninitialized);
+                for (char& byte : bytes)
+                    byte = char(random());
+                field.SetAsBytes(bytes);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        if (picture.isEmpty())
+            Table().FieldByName(QStringLiteral("Picture")).Clear();
+        Table().Post();
+    }
+};
+
+TEST_F(ByteIdenticalRestoreTest, EveryFieldNoteAndPictureComesBackByteForByte) {
+    const char* pictures[] = {"cover.jpg", "baseline.jpg", "progressive.jpg", "grey.jpg", "cmyk.jpg", nullptr};
+    int n = 0;
+    for (const char* name : pictures)
+        AddFull(++n, name ? TestPicture(name) : QByteArray());
+    indexer->OpenAtStart();
+    const TCatalogueImage before = ImageOf(Table());
+    ASSERT_EQ(before.size(), 6u);
+
+    ui.answers = {true};
+    TBackup backup(Table(), folder.Path(), ui);
+    const QString archive = backup.Backup1Click();
+    ASSERT_FALSE(archive.isEmpty()) << ui.calls.join('\n').toStdString();
+    EXPECT_EQ(backup.LastManifest().records, 6);
+    EXPECT_EQ(backup.LastManifest().pictures, 5);
+
+    // Afterwards: a record deleted, notes and a date changed, one picture
+    // replaced, one removed, one record added.
+    Table().First();
+    Table().Delete();
+    Table().First();
+    Table().Edit();
+    Table().FieldByName(QStringLiteral("NotesFilm")).SetAsString(QStringLiteral("überschrieben"));
+    Table().FieldByName(QStringLiteral("Date")).SetAsDate(QDate(2001, 2, 3));
+    Table().FieldByName(QStringLiteral("Picture")).SetAsBytes(TestPicture("grey.jpg"));
+    Table().Post();
+    Table().Next();
+    Table().Edit();
+    Table().FieldByName(QStringLiteral("Picture")).Clear();
+    Table().FieldByName(QStringLiteral("NotesMore")).Clear();
+    Table().Post();
+    AddFull(7, TestPicture("cover.jpg"));
+    ASSERT_FALSE(Difference(Table(), before, ImageOf(Table())).isEmpty());
+
+    TRestore restore(Table(), folder.Path(), ui, indexer.get());
+    EXPECT_EQ(restore.Run(archive), 6);
+    const TCatalogueImage after = ImageOf(Table());
+    EXPECT_EQ(Difference(Table(), before, after), QString());
+    // The pictures are the very files read in.
+    const int picture = Table().FieldByName(QStringLiteral("Picture")).Index();
+    n = 0;
+    for (const auto& [recno, values] : after) {
+        const char* name = pictures[n++];
+        EXPECT_EQ(values[size_t(picture)].toByteArray(), name ? TestPicture(name) : QByteArray()) << recno;
+    }
 }
 
 } // namespace

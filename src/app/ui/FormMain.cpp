@@ -117,6 +117,7 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
 
     maintenance_ = new TMaintenanceCommands(this, session_->TableDVD(), folders_.ProgramFolder(), ui_,
                                             [this] { return core_->Indexer(); });
+    maintenance_->SetSettings(&zebIni_); // the chooser also lists the automatic backups
     connect(maintenance_, &TMaintenanceCommands::CatalogueChanged, this, [this] {
         RecordChanged();
         if (session_->TableDVD().Active())

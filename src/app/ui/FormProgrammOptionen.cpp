@@ -1,6 +1,7 @@
 #include "app/ui/FormProgrammOptionen.h"
 
 #include "controls/ui/HintTiming.h"
+#include "maintenance/ui/AutoBackupOptions.h"
 #include "platform/Translate.h"
 #include "platform/UserInterface.h"
 
@@ -84,6 +85,8 @@ TFormProgrammOptionen::TFormProgrammOptionen(TZebINI& mainSettings, THintTiming&
     formatRow->addWidget(bmp_);
     formatRow->addWidget(jpg_);
     layout->addWidget(format);
+    autoBackup_ = new TAutoBackupOptions(this);
+    layout->addWidget(autoBackup_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     layout->addWidget(buttons);
@@ -121,6 +124,7 @@ void TFormProgrammOptionen::ZebINISettingsReadINI() {
     rtf_->setChecked(options_.NotesAsRichText());
     formatInForce_ = options_.PicturesAsBmp();
     (formatInForce_ ? bmp_ : jpg_)->setChecked(true);
+    autoBackup_->Read(settings_);
 }
 
 void TFormProgrammOptionen::ZebINISettingsWriteINI() {
@@ -128,6 +132,7 @@ void TFormProgrammOptionen::ZebINISettingsWriteINI() {
     options_.SetAutomaticDiscNumbers(dvdNoInc_->isChecked());
     options_.SetLoadPicturesDirectly(bildDirektLaden_->isChecked());
     options_.SetPicturesAsBmp(bmp_->isChecked());
+    autoBackup_->Write(settings_);
 }
 
 void TFormProgrammOptionen::showEvent(QShowEvent* event) {

@@ -2,8 +2,8 @@
 // TFormProgrammOptionen: the program options ("Einstellungen / Optionen") on
 // one page — the captions of the five user-defined fields, the tool tips and
 // their timings, automatic disc numbering with or without gaps, automatic
-// picture loading, rich text in the notes and the picture format of the
-// catalogue. There is no cancel: whatever the user changed is written to
+// picture loading, rich text in the notes, the picture format of the
+// catalogue and the automatic backup. There is no cancel: whatever the user changed is written to
 // section "Main" of the settings file when the dialog closes, however it is
 // closed. Choosing another picture format can check (and convert) every
 // stored picture, after which the program ends.
@@ -21,6 +21,7 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class TAutoBackupOptions;
 class THintTiming;
 class TUserInterface;
 
@@ -56,6 +57,7 @@ public:
     QCheckBox* CheckBoxRTFinMemofelder() const { return rtf_; }
     QRadioButton* RadioButtonBMP() const { return bmp_; }
     QRadioButton* RadioButtonJPG() const { return jpg_; }
+    TAutoBackupOptions* AutoBackup() const { return autoBackup_; }
     TZebINI& ZebINISettings() { return settings_; }
 
     // A click on "BMP" or "JPG" (after the buttons changed).
@@ -102,6 +104,7 @@ private:
     QCheckBox* rtf_ = nullptr;
     QRadioButton* bmp_ = nullptr;
     QRadioButton* jpg_ = nullptr;
+    TAutoBackupOptions* autoBackup_ = nullptr;
     bool formatInForce_ = true; // BMP: the choice before a click on a radio button
     bool closed_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/Translate.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -10,8 +11,19 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+QString Count(int count) {
+    return count >= 0 ? QString::number(count) : QStringLiteral("?");
+}
+
+} // namespace
+
 TBackupChooser::TBackupChooser(const QString& programFolder, QWidget* parent)
-    : QDialog(parent), items_(TBackupList::Find(programFolder)) {
+    : TBackupChooser(QStringList{programFolder}, parent) {}
+
+TBackupChooser::TBackupChooser(const QStringList& folders, QWidget* parent)
+    : QDialog(parent), items_(TBackupList::Find(folders)) {
     setWindowTitle(Tr("Backup zurückladen"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(Tr("Wählen Sie das Backup, dessen Katalog den jetzigen ersetzen soll. Der jetzige "
@@ -19,14 +31,19 @@ TBackupChooser::TBackupChooser(const QString& programFolder, QWidget* parent)
                                  this));
     list_ = new QTreeWidget(this);
     list_->setRootIsDecorated(false);
-    list_->setHeaderLabels({Tr("Datum"), Tr("Datensätze"), Tr("Datei", "column of file names")});
+    list_->setHeaderLabels({Tr("Datum"), Tr("Version"), Tr("Datensätze"), Tr("Bilder"), Tr("Datei", "column of file names")});
     for (const TBackupList::TItem& item : items_) {
         auto* row = new QTreeWidgetItem(list_);
         row->setText(0, QLocale().toString(item.moment, QLocale::ShortFormat));
-        row->setText(1, item.recordCount >= 0 ? QString::number(item.recordCount) : Tr("beschädigt"));
-        row->setText(2, item.name);
-        if (item.recordCount < 0) {
-            row->setToolTip(1, item.problem);
+        row->setText(1, item.version.isEmpty() ? QStringLiteral("?") : item.version);
+        row->setText(2, item.problem.isEmpty() ? Count(item.recordCount) : Tr("beschädigt"));
+        row->setText(3, item.problem.isEmpty() ? Count(item.pictureCount) : QString());
+        row->setText(4, item.name);
+        row->setToolTip(4, QDir::toNativeSeparators(item.path));
+        for (int column : {1, 2, 3})
+            row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        if (!item.problem.isEmpty()) {
+            row->setToolTip(2, item.problem);
             row->setFlags(row->flags() & ~Qt::ItemIsSelectable);
             row->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
         }
@@ -44,12 +61,12 @@ TBackupChooser::TBackupChooser(const QString& programFolder, QWidget* parent)
     });
     // The newest good archive is the likely choice.
     for (int i = 0; i < int(items_.size()); ++i)
-        if (items_[size_t(i)].recordCount >= 0) {
+        if (Usable(i)) {
             list_->setCurrentItem(list_->topLevelItem(i));
             break;
         }
     SelectionChanged();
-    resize(560, 320);
+    resize(640, 320);
 }
 
 QString TBackupChooser::ChosenArchive() const {
@@ -57,9 +74,13 @@ QString TBackupChooser::ChosenArchive() const {
     if (!row || !row->isSelected())
         return {};
     const int index = list_->indexOfTopLevelItem(row);
-    if (index < 0 || items_[size_t(index)].recordCount < 0)
+    if (!Usable(index))
         return {};
     return items_[size_t(index)].path;
+}
+
+bool TBackupChooser::Usable(int index) const {
+    return index >= 0 && index < int(items_.size()) && items_[size_t(index)].problem.isEmpty();
 }
 
 void TBackupChooser::SelectionChanged() {
@@ -67,6 +88,10 @@ void TBackupChooser::SelectionChanged() {
 }
 
 QString TBackupChooser::Choose(QWidget* parent, const QString& programFolder) {
-    TBackupChooser chooser(programFolder, parent);
+    return Choose(parent, QStringList{programFolder});
+}
+
+QString TBackupChooser::Choose(QWidget* parent, const QStringList& folders) {
+    TBackupChooser chooser(folders, parent);
     return chooser.exec() == QDialog::Accepted ? chooser.ChosenArchive() : QString();
 }

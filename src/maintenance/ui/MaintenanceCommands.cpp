@@ -1,5 +1,6 @@
 #include "maintenance/ui/MaintenanceCommands.h"
 
+#include "maintenance/AutoBackupSettings.h"
 #include "maintenance/Backup.h"
 #include "maintenance/Reorganisation.h"
 #include "maintenance/Restore.h"
@@ -16,7 +17,16 @@
 TMaintenanceCommands::TMaintenanceCommands(QWidget* window, TAdsTable& table, const QString& programFolder,
                                            TUserInterface& ui, TIndexerSource indexer)
     : QObject(window), window_(window), table_(table), programFolder_(programFolder), ui_(ui),
-      indexer_(std::move(indexer)), choice_(&TBackupChooser::Choose) {}
+      indexer_(std::move(indexer)), choice_([this](QWidget* parent, const QString&) {
+          return TBackupChooser::Choose(parent, BackupFolders());
+      }) {}
+
+QStringList TMaintenanceCommands::BackupFolders() const {
+    if (!settings_)
+        return {programFolder_};
+    const QString automatic = TAutoBackupSettings::Read(*settings_).Folder(programFolder_);
+    return automatic == programFolder_ ? QStringList{programFolder_} : QStringList{programFolder_, automatic};
+}
 
 void TMaintenanceCommands::AddMenuItems(QMenu* file, const TCaption& caption) {
     backup_ = file->addAction(caption(QT_TRANSLATE_NOOP("Movarix", "Backup"), 'k'), this, &TMaintenanceCommands::Backup1Click);

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,6 +16,7 @@ class QWidget;
 class TAdsTable;
 class TFullTextIndexer;
 class TUserInterface;
+class TZebINI;
 
 class TMaintenanceCommands : public QObject {
     Q_OBJECT
@@ -37,6 +39,11 @@ public:
     QAction* RestoreItem() const { return restore_; }
     QAction* ReorganiseItem() const { return reorganise_; }
     void SetArchiveChoice(TArchiveChoice choice) { choice_ = std::move(choice); }
+    // The settings that say where automatic backups go (null: the program
+    // folder only), so that the chooser lists those archives too.
+    void SetSettings(TZebINI* settings) { settings_ = settings; }
+    // The folders backups lie in: the program folder, then the automatic ones'.
+    QStringList BackupFolders() const;
 
     void Backup1Click();
     void BackupZurueckladen1Click();
@@ -55,6 +62,7 @@ private:
     TUserInterface& ui_;
     TIndexerSource indexer_;
     TArchiveChoice choice_;
+    TZebINI* settings_ = nullptr;
     QAction* backup_ = nullptr;
     QAction* restore_ = nullptr;
     QAction* reorganise_ = nullptr;
