@@ -21,6 +21,13 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "lupdate failed:\n${output}${errors}")
 endif()
 set(failed FALSE)
+# Tr() in a function outside any class gives lupdate no context: the text is
+# left out of the .ts files and would stay German in every language.
+string(REGEX MATCHALL "[^\n]*tr\\(\\) cannot be called without context" lost "${output}${errors}")
+foreach(line IN LISTS lost)
+  message(SEND_ERROR "${line}: move the text into a class or mark it with QT_TRANSLATE_NOOP(\"Movarix\", ...)")
+  set(failed TRUE)
+endforeach()
 string(REGEX MATCHALL "\\(([0-9]+) new and" news "${output}")
 foreach(n IN LISTS news)
   string(REGEX REPLACE "[^0-9]" "" n "${n}")

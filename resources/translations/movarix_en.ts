@@ -4,7 +4,7 @@
 <context>
     <name>Movarix</name>
     <message>
-        <location filename="../../src/app/ui/FormMain.cpp" line="+246"/>
+        <location filename="../../src/app/ui/FormMain.cpp" line="+247"/>
         <source>Datei</source>
         <translation>File</translation>
     </message>
@@ -535,7 +535,7 @@
         <translation>DBF (dBase/FoxPro)</translation>
     </message>
     <message>
-        <location filename="../../src/maintenance/ui/MaintenanceCommands.cpp" line="+22"/>
+        <location filename="../../src/maintenance/ui/MaintenanceCommands.cpp" line="+32"/>
         <source>Backup</source>
         <translation>&amp;Backup</translation>
     </message>
@@ -764,9 +764,105 @@
     </message>
 </context>
 <context>
+    <name>TAutoBackup</name>
+    <message>
+        <location filename="../../src/maintenance/AutoBackup.cpp" line="+84"/>
+        <source>Der Ordner </source>
+        <translation>The folder </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> kann nicht angelegt werden !</source>
+        <translation> cannot be created !</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Fehler beim Packen von </source>
+        <translation>Error while packing </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fehler beim Prüfen von </source>
+        <translation>Error while checking </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei </source>
+        <translation>The file </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> kann nicht geschrieben werden !</source>
+        <translation> cannot be written !</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Das automatische Backup ist fehlgeschlagen:</source>
+        <translation>The automatic backup failed:</translation>
+    </message>
+</context>
+<context>
+    <name>TAutoBackupOptions</name>
+    <message>
+        <location filename="../../src/maintenance/ui/AutoBackupOptions.cpp" line="+16"/>
+        <source>Automatisches Backup</source>
+        <translation>Automatic backup</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sichert den Katalog automatisch in ein geprüftes Backup-Archiv...</source>
+        <translation>Backs the catalogue up automatically into a verified backup archive...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>beim Beenden des Programmes</source>
+        <translation>when the program closes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>täglich beim ersten Start</source>
+        <translation>daily, at the first start</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Programmordner</source>
+        <translation>Program folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Ordner für die automatischen Backups; leer: der Programmordner...</source>
+        <translation>The folder for the automatic backups; empty: the program folder...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ordner wählen...</source>
+        <translation>Choose folder...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>So viele automatische Backups werden aufbewahrt; die ältesten werden erst gelöscht, wenn ein neues geprüft ist...</source>
+        <translation>This many automatic backups are kept; the oldest are deleted only once a new one has been verified...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzahl aufbewahrter Backups</source>
+        <translation>Number of backups kept</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Ordner für die automatischen Backups</source>
+        <translation>Folder for the automatic backups</translation>
+    </message>
+</context>
+<context>
     <name>TBackup</name>
     <message>
-        <location filename="../../src/maintenance/Backup.cpp" line="+53"/>
+        <location filename="../../src/maintenance/Backup.cpp" line="+51"/>
         <source>Die Backup-Datei </source>
         <translation>Create the backup file </translation>
     </message>
@@ -791,12 +887,11 @@
         <translation>Error packing </translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Fehler beim Paramentieren der DZIP.DLL !</source>
-        <translation>Error setting the parameters of DZIP.DLL !</translation>
+        <translation type="vanished">Error setting the parameters of DZIP.DLL !</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source> Fehler beim Packen im %1-Aufruf (QuellFiles: </source>
         <translation> Error packing in the %1 call (source files: </translation>
     </message>
@@ -806,12 +901,12 @@
         <translation>target file: </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Fehler beim Packen im %1-Aufruf !</source>
         <translation>Error packing in the %1 call !</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Fehler beim Prüfen von </source>
         <translation>Error checking </translation>
     </message>
@@ -819,7 +914,7 @@
 <context>
     <name>TBackupChooser</name>
     <message>
-        <location filename="../../src/maintenance/ui/BackupChooser.cpp" line="+15"/>
+        <location filename="../../src/maintenance/ui/BackupChooser.cpp" line="+27"/>
         <source>Backup zurückladen</source>
         <translation>Restore backup</translation>
     </message>
@@ -840,11 +935,26 @@
     </message>
     <message>
         <location line="+0"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Datei</source>
+        <comment>column of file names</comment>
         <translation>File</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <source>Datei</source>
+        <translation type="vanished">File</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>beschädigt</source>
         <translation>damaged</translation>
     </message>
@@ -1313,7 +1423,7 @@
 <context>
     <name>TFormProgrammOptionen</name>
     <message>
-        <location filename="../../src/app/ui/FormProgrammOptionen.cpp" line="+34"/>
+        <location filename="../../src/app/ui/FormProgrammOptionen.cpp" line="+35"/>
         <source>Einstellungen / Optionen</source>
         <translation>Settings / Options</translation>
     </message>
@@ -1413,7 +1523,7 @@
         <translation>If you want to assign JPG pictures to the database (as covers)...</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>Jetzt überprüfen, ob das richtige Grafikformat in der Datenbank gespeichert ist ?</source>
         <translation>Check now whether the right picture format is stored in the database ?</translation>
     </message>
@@ -1830,7 +1940,7 @@
 <context>
     <name>TRestore</name>
     <message>
-        <location filename="../../src/maintenance/Restore.cpp" line="+46"/>
+        <location filename="../../src/maintenance/Restore.cpp" line="+47"/>
         <source>Der Ordner </source>
         <translation>The folder </translation>
     </message>
@@ -1918,7 +2028,7 @@
 <context>
     <name>TStatusWindow</name>
     <message>
-        <location filename="../../src/maintenance/Backup.cpp" line="-112"/>
+        <location filename="../../src/maintenance/Backup.cpp" line="-102"/>
         <location line="+3"/>
         <source>Von </source>
         <translation>From </translation>
@@ -1932,6 +2042,16 @@
         <location line="+1"/>
         <source>Nach </source>
         <translation>To </translation>
+    </message>
+    <message>
+        <location filename="../../src/maintenance/AutoBackup.cpp" line="-114"/>
+        <source>Automatisches Backup nach </source>
+        <translation>Automatic backup to </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automatisches Backup....Bitte warten...</source>
+        <translation>Automatic backup....Please wait...</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>Movarix</name>
     <message>
-        <location filename="../../src/app/ui/FormMain.cpp" line="+246"/>
+        <location filename="../../src/app/ui/FormMain.cpp" line="+247"/>
         <source>Datei</source>
         <translation>Fichier</translation>
     </message>
@@ -535,7 +535,7 @@
         <translation>DBF (dBASE/FoxPro)</translation>
     </message>
     <message>
-        <location filename="../../src/maintenance/ui/MaintenanceCommands.cpp" line="+22"/>
+        <location filename="../../src/maintenance/ui/MaintenanceCommands.cpp" line="+32"/>
         <source>Backup</source>
         <translation>&amp;Sauvegarde</translation>
     </message>
@@ -764,9 +764,105 @@
     </message>
 </context>
 <context>
+    <name>TAutoBackup</name>
+    <message>
+        <location filename="../../src/maintenance/AutoBackup.cpp" line="+84"/>
+        <source>Der Ordner </source>
+        <translation>Le dossier </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> kann nicht angelegt werden !</source>
+        <translation> ne peut pas être créé !</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Fehler beim Packen von </source>
+        <translation>Erreur lors de la compression de </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fehler beim Prüfen von </source>
+        <translation>Erreur lors de la vérification de </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei </source>
+        <translation>Le fichier </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> kann nicht geschrieben werden !</source>
+        <translation> ne peut pas être écrit !</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Das automatische Backup ist fehlgeschlagen:</source>
+        <translation>La sauvegarde automatique a échoué :</translation>
+    </message>
+</context>
+<context>
+    <name>TAutoBackupOptions</name>
+    <message>
+        <location filename="../../src/maintenance/ui/AutoBackupOptions.cpp" line="+16"/>
+        <source>Automatisches Backup</source>
+        <translation>Sauvegarde automatique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sichert den Katalog automatisch in ein geprüftes Backup-Archiv...</source>
+        <translation>Sauvegarde automatiquement le catalogue dans une archive vérifiée...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>beim Beenden des Programmes</source>
+        <translation>à la fermeture du programme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>täglich beim ersten Start</source>
+        <translation>chaque jour, au premier démarrage</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Programmordner</source>
+        <translation>Dossier du programme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Ordner für die automatischen Backups; leer: der Programmordner...</source>
+        <translation>Le dossier des sauvegardes automatiques ; vide : le dossier du programme...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ordner wählen...</source>
+        <translation>Choisir un dossier...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ordner</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>So viele automatische Backups werden aufbewahrt; die ältesten werden erst gelöscht, wenn ein neues geprüft ist...</source>
+        <translation>Nombre de sauvegardes automatiques conservées ; les plus anciennes ne sont supprimées qu’après la vérification d’une nouvelle...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzahl aufbewahrter Backups</source>
+        <translation>Nombre de sauvegardes conservées</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Ordner für die automatischen Backups</source>
+        <translation>Dossier des sauvegardes automatiques</translation>
+    </message>
+</context>
+<context>
     <name>TBackup</name>
     <message>
-        <location filename="../../src/maintenance/Backup.cpp" line="+53"/>
+        <location filename="../../src/maintenance/Backup.cpp" line="+51"/>
         <source>Die Backup-Datei </source>
         <translation>Créer maintenant le fichier de sauvegarde </translation>
     </message>
@@ -791,12 +887,11 @@
         <translation>Erreur lors de la compression de </translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Fehler beim Paramentieren der DZIP.DLL !</source>
-        <translation>Erreur lors du paramétrage de DZIP.DLL&#xa0;!</translation>
+        <translation type="vanished">Erreur lors du paramétrage de DZIP.DLL&#xa0;!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source> Fehler beim Packen im %1-Aufruf (QuellFiles: </source>
         <translation> Erreur de compression lors de l’appel %1 (fichiers source&#xa0;: </translation>
     </message>
@@ -806,12 +901,12 @@
         <translation>fichier cible&#xa0;: </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Fehler beim Packen im %1-Aufruf !</source>
         <translation>Erreur de compression lors de l’appel %1&#xa0;!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Fehler beim Prüfen von </source>
         <translation>Erreur lors de la vérification de </translation>
     </message>
@@ -819,7 +914,7 @@
 <context>
     <name>TBackupChooser</name>
     <message>
-        <location filename="../../src/maintenance/ui/BackupChooser.cpp" line="+15"/>
+        <location filename="../../src/maintenance/ui/BackupChooser.cpp" line="+27"/>
         <source>Backup zurückladen</source>
         <translation>Restaurer une sauvegarde</translation>
     </message>
@@ -840,11 +935,26 @@
     </message>
     <message>
         <location line="+0"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Datei</source>
+        <comment>column of file names</comment>
         <translation>Fichier</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <source>Datei</source>
+        <translation type="vanished">Fichier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>beschädigt</source>
         <translation>endommagée</translation>
     </message>
@@ -1313,7 +1423,7 @@
 <context>
     <name>TFormProgrammOptionen</name>
     <message>
-        <location filename="../../src/app/ui/FormProgrammOptionen.cpp" line="+34"/>
+        <location filename="../../src/app/ui/FormProgrammOptionen.cpp" line="+35"/>
         <source>Einstellungen / Optionen</source>
         <translation>Paramètres / Options</translation>
     </message>
@@ -1413,7 +1523,7 @@
         <translation>Si vous souhaitez associer des images JPG à la base de données (comme jaquette)...</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>Jetzt überprüfen, ob das richtige Grafikformat in der Datenbank gespeichert ist ?</source>
         <translation>Vérifier maintenant si le bon format d’image est enregistré dans la base de données&#xa0;?</translation>
     </message>
@@ -1830,7 +1940,7 @@
 <context>
     <name>TRestore</name>
     <message>
-        <location filename="../../src/maintenance/Restore.cpp" line="+46"/>
+        <location filename="../../src/maintenance/Restore.cpp" line="+47"/>
         <source>Der Ordner </source>
         <translation>Le dossier </translation>
     </message>
@@ -1918,7 +2028,7 @@
 <context>
     <name>TStatusWindow</name>
     <message>
-        <location filename="../../src/maintenance/Backup.cpp" line="-112"/>
+        <location filename="../../src/maintenance/Backup.cpp" line="-102"/>
         <location line="+3"/>
         <source>Von </source>
         <translation>De </translation>
@@ -1932,6 +2042,16 @@
         <location line="+1"/>
         <source>Nach </source>
         <translation>Vers </translation>
+    </message>
+    <message>
+        <location filename="../../src/maintenance/AutoBackup.cpp" line="-114"/>
+        <source>Automatisches Backup nach </source>
+        <translation>Sauvegarde automatique vers </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automatisches Backup....Bitte warten...</source>
+        <translation>Sauvegarde automatique....Veuillez patienter...</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>Movarix</name>
     <message>
-        <location filename="../../src/app/ui/FormMain.cpp" line="+246"/>
+        <location filename="../../src/app/ui/FormMain.cpp" line="+247"/>
         <source>Datei</source>
         <translation>&amp;Bestand</translation>
     </message>
@@ -535,7 +535,7 @@
         <translation>DBF (Dbase/FoxPro)</translation>
     </message>
     <message>
-        <location filename="../../src/maintenance/ui/MaintenanceCommands.cpp" line="+22"/>
+        <location filename="../../src/maintenance/ui/MaintenanceCommands.cpp" line="+32"/>
         <source>Backup</source>
         <translation>&amp;Back-up</translation>
     </message>
@@ -764,9 +764,105 @@
     </message>
 </context>
 <context>
+    <name>TAutoBackup</name>
+    <message>
+        <location filename="../../src/maintenance/AutoBackup.cpp" line="+84"/>
+        <source>Der Ordner </source>
+        <translation>De map </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> kann nicht angelegt werden !</source>
+        <translation> kan niet worden aangemaakt !</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Fehler beim Packen von </source>
+        <translation>Fout bij het inpakken van </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fehler beim Prüfen von </source>
+        <translation>Fout bij het controleren van </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Datei </source>
+        <translation>Het bestand </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> kann nicht geschrieben werden !</source>
+        <translation> kan niet worden geschreven !</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Das automatische Backup ist fehlgeschlagen:</source>
+        <translation>De automatische back-up is mislukt:</translation>
+    </message>
+</context>
+<context>
+    <name>TAutoBackupOptions</name>
+    <message>
+        <location filename="../../src/maintenance/ui/AutoBackupOptions.cpp" line="+16"/>
+        <source>Automatisches Backup</source>
+        <translation>Automatische back-up</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sichert den Katalog automatisch in ein geprüftes Backup-Archiv...</source>
+        <translation>Maakt automatisch een back-up van de catalogus in een gecontroleerd archief...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>beim Beenden des Programmes</source>
+        <translation>bij het afsluiten van het programma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>täglich beim ersten Start</source>
+        <translation>dagelijks, bij de eerste start</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Programmordner</source>
+        <translation>Programmamap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Der Ordner für die automatischen Backups; leer: der Programmordner...</source>
+        <translation>De map voor de automatische back-ups; leeg: de programmamap...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ordner wählen...</source>
+        <translation>Map kiezen...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ordner</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>So viele automatische Backups werden aufbewahrt; die ältesten werden erst gelöscht, wenn ein neues geprüft ist...</source>
+        <translation>Zoveel automatische back-ups worden bewaard; de oudste worden pas verwijderd als een nieuwe gecontroleerd is...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anzahl aufbewahrter Backups</source>
+        <translation>Aantal bewaarde back-ups</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Ordner für die automatischen Backups</source>
+        <translation>Map voor de automatische back-ups</translation>
+    </message>
+</context>
+<context>
     <name>TBackup</name>
     <message>
-        <location filename="../../src/maintenance/Backup.cpp" line="+53"/>
+        <location filename="../../src/maintenance/Backup.cpp" line="+51"/>
         <source>Die Backup-Datei </source>
         <translation>Het back-upbestand </translation>
     </message>
@@ -791,12 +887,11 @@
         <translation>Fout bij het inpakken van </translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Fehler beim Paramentieren der DZIP.DLL !</source>
-        <translation>Fout bij het instellen van de parameters van DZIP.DLL !</translation>
+        <translation type="vanished">Fout bij het instellen van de parameters van DZIP.DLL !</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source> Fehler beim Packen im %1-Aufruf (QuellFiles: </source>
         <translation> Fout bij het inpakken in de %1-aanroep (bronbestanden: </translation>
     </message>
@@ -806,12 +901,12 @@
         <translation>doelbestand: </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Fehler beim Packen im %1-Aufruf !</source>
         <translation>Fout bij het inpakken in de %1-aanroep !</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Fehler beim Prüfen von </source>
         <translation>Fout bij het controleren van </translation>
     </message>
@@ -819,7 +914,7 @@
 <context>
     <name>TBackupChooser</name>
     <message>
-        <location filename="../../src/maintenance/ui/BackupChooser.cpp" line="+15"/>
+        <location filename="../../src/maintenance/ui/BackupChooser.cpp" line="+27"/>
         <source>Backup zurückladen</source>
         <translation>Back-up terugzetten</translation>
     </message>
@@ -840,11 +935,26 @@
     </message>
     <message>
         <location line="+0"/>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bilder</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Datei</source>
+        <comment>column of file names</comment>
         <translation>Bestand</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <source>Datei</source>
+        <translation type="vanished">Bestand</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>beschädigt</source>
         <translation>beschadigd</translation>
     </message>
@@ -1313,7 +1423,7 @@
 <context>
     <name>TFormProgrammOptionen</name>
     <message>
-        <location filename="../../src/app/ui/FormProgrammOptionen.cpp" line="+34"/>
+        <location filename="../../src/app/ui/FormProgrammOptionen.cpp" line="+35"/>
         <source>Einstellungen / Optionen</source>
         <translation>Instellingen / Opties</translation>
     </message>
@@ -1413,7 +1523,7 @@
         <translation>Als u JPG-afbeeldingen aan de database wilt koppelen (als cover)...</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+81"/>
         <source>Jetzt überprüfen, ob das richtige Grafikformat in der Datenbank gespeichert ist ?</source>
         <translation>Nu controleren of het juiste afbeeldingsformaat in de database is opgeslagen ?</translation>
     </message>
@@ -1830,7 +1940,7 @@
 <context>
     <name>TRestore</name>
     <message>
-        <location filename="../../src/maintenance/Restore.cpp" line="+46"/>
+        <location filename="../../src/maintenance/Restore.cpp" line="+47"/>
         <source>Der Ordner </source>
         <translation>De map </translation>
     </message>
@@ -1918,7 +2028,7 @@
 <context>
     <name>TStatusWindow</name>
     <message>
-        <location filename="../../src/maintenance/Backup.cpp" line="-112"/>
+        <location filename="../../src/maintenance/Backup.cpp" line="-102"/>
         <location line="+3"/>
         <source>Von </source>
         <translation>Van </translation>
@@ -1932,6 +2042,16 @@
         <location line="+1"/>
         <source>Nach </source>
         <translation>Naar </translation>
+    </message>
+    <message>
+        <location filename="../../src/maintenance/AutoBackup.cpp" line="-114"/>
+        <source>Automatisches Backup nach </source>
+        <translation>Automatische back-up naar </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automatisches Backup....Bitte warten...</source>
+        <translation>Automatische back-up....Even geduld...</translation>
     </message>
 </context>
 <context>
