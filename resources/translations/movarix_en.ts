@@ -1387,7 +1387,12 @@
         <translation>Plain text switched</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+29"/>
+        <source>BenutzerdefiniertFeld1</source>
+        <translation>UserDefinedField1</translation>
+    </message>
+    <message>
+        <location line="+265"/>
         <source>Fehler beim Programm beenden...</source>
         <translation>Error while exiting the program...</translation>
     </message>
@@ -1523,7 +1528,12 @@
         <translation>If you want to assign JPG pictures to the database (as covers)...</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+58"/>
+        <source>Feld%1</source>
+        <translation>Field%1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Jetzt überprüfen, ob das richtige Grafikformat in der Datenbank gespeichert ist ?</source>
         <translation>Check now whether the right picture format is stored in the database ?</translation>
     </message>

@@ -773,7 +773,7 @@
     <message>
         <location line="+0"/>
         <source> kann nicht angelegt werden !</source>
-        <translation> ne peut pas être créé !</translation>
+        <translation> ne peut pas être créé&#xa0;!</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -793,12 +793,12 @@
     <message>
         <location line="+0"/>
         <source> kann nicht geschrieben werden !</source>
-        <translation> ne peut pas être écrit !</translation>
+        <translation> ne peut pas être écrit&#xa0;!</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Das automatische Backup ist fehlgeschlagen:</source>
-        <translation>La sauvegarde automatique a échoué :</translation>
+        <translation>La sauvegarde automatique a échoué&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -831,7 +831,7 @@
     <message>
         <location line="+1"/>
         <source>Der Ordner für die automatischen Backups; leer: der Programmordner...</source>
-        <translation>Le dossier des sauvegardes automatiques ; vide : le dossier du programme...</translation>
+        <translation>Le dossier des sauvegardes automatiques&#xa0;; vide&#xa0;: le dossier du programme...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -846,7 +846,7 @@
     <message>
         <location line="+3"/>
         <source>So viele automatische Backups werden aufbewahrt; die ältesten werden erst gelöscht, wenn ein neues geprüft ist...</source>
-        <translation>Nombre de sauvegardes automatiques conservées ; les plus anciennes ne sont supprimées qu’après la vérification d’une nouvelle...</translation>
+        <translation>Nombre de sauvegardes automatiques conservées&#xa0;; les plus anciennes ne sont supprimées qu’après la vérification d’une nouvelle...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1387,7 +1387,12 @@
         <translation>Mode de texte basculé</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+29"/>
+        <source>BenutzerdefiniertFeld1</source>
+        <translation>ChampPersonnalisé1</translation>
+    </message>
+    <message>
+        <location line="+265"/>
         <source>Fehler beim Programm beenden...</source>
         <translation>Erreur en quittant le programme...</translation>
     </message>
@@ -1523,7 +1528,12 @@
         <translation>Si vous souhaitez associer des images JPG à la base de données (comme jaquette)...</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+58"/>
+        <source>Feld%1</source>
+        <translation>Champ%1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Jetzt überprüfen, ob das richtige Grafikformat in der Datenbank gespeichert ist ?</source>
         <translation>Vérifier maintenant si le bon format d’image est enregistré dans la base de données&#xa0;?</translation>
     </message>

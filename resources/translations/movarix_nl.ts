@@ -1387,7 +1387,12 @@
         <translation>Platte tekst omgeschakeld</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+29"/>
+        <source>BenutzerdefiniertFeld1</source>
+        <translation>AangepastVeld1</translation>
+    </message>
+    <message>
+        <location line="+265"/>
         <source>Fehler beim Programm beenden...</source>
         <translation>Fout bij het afsluiten van het programma...</translation>
     </message>
@@ -1523,7 +1528,12 @@
         <translation>Als u JPG-afbeeldingen aan de database wilt koppelen (als cover)...</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+58"/>
+        <source>Feld%1</source>
+        <translation>Veld%1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Jetzt überprüfen, ob das richtige Grafikformat in der Datenbank gespeichert ist ?</source>
         <translation>Nu controleren of het juiste afbeeldingsformaat in de database is opgeslagen ?</translation>
     </message>

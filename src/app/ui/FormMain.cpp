@@ -424,7 +424,7 @@ void TFormMain::INIWerteLesen() {
     session_->SetLastDiscNumber(main_.LastDiscNumber());
     userCaptions_.clear();
     for (int i = 1; i <= TMainSettings::UserFieldCount; ++i)
-        userCaptions_ << main_.UserFieldCaption(i, QStringLiteral("BenutzerdefiniertFeld1"));
+        userCaptions_ << main_.UserFieldCaption(i, Tr("BenutzerdefiniertFeld1"));
     for (TRecordPage* page : pages_)
         page->SetUserCaptions(userCaptions_);
     for (TNotesEdit* notes : notes_)

@@ -139,7 +139,7 @@ void TFormProgrammOptionen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     for (int i = 1; i <= 5; ++i)
         captions_[size_t(i - 1)]->setText(
-            options_.UserFieldCaption(i, QStringLiteral("Feld%1").arg(i)));
+            options_.UserFieldCaption(i, Tr("Feld%1").arg(i)));
     const int hide = options_.HintHidePauseSeconds(20);
     hintHidePause_->setValue(hide);
     hints_.SetHintHidePause(std::min(hide, std::numeric_limits<int>::max() / 1000) * 1000);
