@@ -1,0 +1,177 @@
+// Printing a long list with covers, in one run: a catalogue of 1,000 film
+// records, each with a real JPEG cover (1000 × 1500, as a scanned DVD cover
+// comes in) and a title, producer and short description, printed through the
+// shipped film template:
+//   - "Liste drucken" up to the first page painted in the preview (the
+//     dialog opened, its pages made, the first one drawn on the screen);
+//   - the whole list written into a PDF file, as the command line prints it;
+//   - the same PDF printed from the preview's printer.
+// The figures to meet: the first preview page within 1 s, the whole PDF
+// within 5 s. The counters give the pages and the PDF's size.
+
+#include "catalogue/CatalogueSession.h"
+#include "pictures/JpegCodec.h"
+#include "platform/ConsoleUserInterface.h"
+#include "platform/ZebINI.h"
+#include "printing/ReportRenderer.h"
+#include "printing/ReportTemplate.h"
+#include "printing/ReportTemplates.h"
+#include "printing/TableReportData.h"
+#include "printing/ui/ReportCommands.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "BenchFolders.h"
+
+namespace {
+
+constexpr int kRecords = 1000;
+constexpr int kDistinctCovers = 40; // the records share these, each its own copy of the bytes
+
+// A photograph-like cover: smooth colour fields with fine detail, different
+// for each seed, encoded as the program stores covers (quality 90).
+QByteArray MakeCover(int seed) {
+    QImage image(1000, 1500, QImage::Format_RGB888);
+    const double a = 3 + seed % 7, b = 5 + seed % 5, c = 0.3 * seed;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const double u = x / 1000.0, v = y / 1500.0;
+            line[3 * x] = uchar(127 + 120 * std::sin(a * u + 3 * v + c));
+            line[3 * x + 1] = uchar(127 + 120 * std::sin(b * v - 2 * u + (x % 7) * 0.05));
+            line[3 * x + 2] = uchar(127 + 120 * std::cos(5 * u * v + c + (y % 5) * 0.07));
+        }
+    }
+    return TJpegCodec::Encode(image, 90);
+}
+
+// The catalogue with its records, made once for the run.
+class TListCatalogue {
+public:
+    TListCatalogue()
+        : folder_(Folder(QStringLiteral("catalogue"))), ui_(TConsoleUserInterface::TAnswer::No, nullptr),
+          settings_(QStringLiteral("ZebINI_Prog"), folder_),
+          session_((settings_.SetINIFileName(folder_ + QStringLiteral("Talmer-DVD.ini")), folder_), settings_, ui_) {
+        if (!session_.Open())
+            qFatal("the benchmark catalogue does not open");
+        session_.SelectKind(TDvdKind::Film);
+        std::vector<QByteArray> covers;
+        for (int i = 0; i < kDistinctCovers; ++i)
+            covers.push_back(MakeCover(i));
+        TAdsTable& table = session_.TableDVD();
+        table.BeginTransaction();
+        for (int i = 0; i < kRecords; ++i) {
+            table.Insert();
+            table.FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("Film Nummer %1").arg(i + 1));
+            table.FieldByName(QStringLiteral("Producer")).SetAsString(QStringLiteral("Studio %1").arg(i % 37));
+            table.FieldByName(QStringLiteral("ShortDescription"))
+                .SetAsString(QStringLiteral("Ein Film über **Nummer %1** und seine Freunde.").arg(i + 1));
+            table.FieldByName(QStringLiteral("Picture")).SetAsBytes(covers[size_t(i % kDistinctCovers)]);
+            table.Post();
+        }
+        table.Commit();
+    }
+    const QString& ProgramFolder() const { return folder_; }
+    TAdsTable& Table() { return session_.TableDVD(); }
+    TUserInterface& Ui() { return ui_; }
+
+private:
+    QString folder_;
+    TConsoleUserInterface ui_;
+    TZebINI settings_;
+    TCatalogueSession session_;
+};
+
+TListCatalogue& Catalogue() {
+    static TListCatalogue catalogue;
+    return catalogue;
+}
+
+TReportLayout FilmLayout() {
+    return TReportTemplate::Load(
+        TReportTemplates::Prepare(Catalogue().ProgramFolder(), QStringLiteral("German"), TDvdKind::Film));
+}
+
+// "Liste drucken" until the preview has drawn its first page.
+void BM_PreviewFirstPage(benchmark::State& state) {
+    TListCatalogue& catalogue = Catalogue();
+    int pages = 0;
+    for (auto _ : state) {
+        TReportCommands commands(catalogue.Ui(), nullptr);
+        commands.SetRunDialog([&](QDialog& dialog) {
+            dialog.resize(900, 1000);
+            dialog.show(); // the preview makes its pages when it is shown
+            auto* view = dialog.findChild<QPrintPreviewWidget*>();
+            if (!view) {
+                state.SkipWithError("no preview widget");
+                return;
+            }
+            view->grab(); // draws the visible page
+            pages = view->pageCount();
+            dialog.close();
+        });
+        commands.PrintList(catalogue.ProgramFolder(), QStringLiteral("German"), TDvdKind::Film, catalogue.Table());
+    }
+    state.counters["pages"] = pages;
+}
+
+// The whole list into a PDF file, as `movarix-cli print` writes it.
+void BM_WholePdf(benchmark::State& state) {
+    TListCatalogue& catalogue = Catalogue();
+    const TReportLayout layout = FilmLayout();
+    const QString path = Folder(QStringLiteral("out")) + QStringLiteral("list.pdf");
+    int pages = 0;
+    for (auto _ : state) {
+        TTableReportData data(catalogue.Table());
+        pages = TReportRenderer::WritePdf(layout, data, path);
+    }
+    state.counters["pages"] = pages;
+    state.counters["pdf_MB"] = double(QFileInfo(path).size()) / (1 << 20);
+}
+
+// The whole list printed into a PDF file from the preview's printer.
+void BM_PreviewPrintToPdf(benchmark::State& state) {
+    TListCatalogue& catalogue = Catalogue();
+    const TReportLayout layout = FilmLayout();
+    const QString path = Folder(QStringLiteral("out")) + QStringLiteral("preview.pdf");
+    int pages = 0;
+    for (auto _ : state) {
+        TTableReportData data(catalogue.Table());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setFullPage(true);
+        TReportRenderer renderer(layout, data);
+        pages = renderer.Print(printer);
+    }
+    state.counters["pages"] = pages;
+    state.counters["pdf_MB"] = double(QFileInfo(path).size()) / (1 << 20);
+}
+
+BENCHMARK(BM_PreviewFirstPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholePdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreviewPrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Catalogue(); // the records are made before any timing
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
