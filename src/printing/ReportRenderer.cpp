@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -42,19 +43,34 @@ Qt::Alignment AlignmentOf(const TReportElement& e) {
     }
 }
 
-// A picture field's bytes: JPEG through our decoder (at a reduced scale when
-// the picture is much larger than where it goes), anything else through
-// Qt's readers (BMP).
-QImage DecodePicture(const QByteArray& bytes, const QSizeF& target) {
-    if (bytes.isEmpty())
+// Pictures are printed at no more than this resolution: a cover a few
+// centimetres wide looks no better at the device's 600 or 1200 dpi, but a
+// list of a thousand covers would take minutes and hundreds of megabytes.
+constexpr double kPictureDpi = 200;
+
+// A picture field's bytes as an image of about `wanted` pixels (never
+// smaller where the picture has the pixels): JPEG through our decoder, which
+// scales while it decodes, anything else (BMP) through Qt's readers; then
+// smoothly scaled down to what is printed, so that the output device gets no
+// more pixels than it shows.
+QImage DecodePicture(const QByteArray& bytes, const QSize& wanted) {
+    if (bytes.isEmpty() || wanted.isEmpty())
         return QImage();
+    QImage image;
     try {
         const TJpegCodec::TInfo info = TJpegCodec::ReadHeader(bytes);
-        const int scale = TJpegCodec::ThumbScale(info.width, info.height, int(target.width()), int(target.height()));
-        return TJpegCodec::Decode(bytes, scale);
+        const QSize fitted = QSize(info.width, info.height).scaled(wanted, Qt::KeepAspectRatio);
+        image = TJpegCodec::Decode(bytes, TJpegCodec::ThumbScale(info.width, info.height, fitted.width(),
+                                                                 fitted.height()));
     } catch (const EMovarixError&) {
-        return QImage::fromData(bytes);
+        image = QImage::fromData(bytes);
     }
+    if (image.isNull())
+        return image;
+    const QSize fitted = image.size().scaled(wanted, Qt::KeepAspectRatio);
+    if (fitted.width() < image.width())
+        image = image.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 // Line bottoms of a laid-out document, in its coordinates: where it may be cut.
@@ -315,7 +331,14 @@ void TReportRenderer::PaintElement(QPainter& painter, const TReportElement& e, i
             painter.drawRect(rect);
         break;
     case TElementKind::DBImage: {
-        const QImage image = record >= 0 ? DecodePicture(data_.Bytes(record, e.field), rect.size()) : QImage();
+        // The pixels the picture's box takes on the output, at most at the
+        // picture resolution (the painter may scale, as a preview does).
+        const QTransform& transform = painter.combinedTransform();
+        const double devicePerPixel = std::hypot(transform.m11(), transform.m12());
+        const double pixelsPerInch = std::min(kPictureDpi, dpiX_ * devicePerPixel);
+        const QSize wanted(int(std::ceil(rect.width() / dpiX_ * pixelsPerInch)),
+                           int(std::ceil(rect.height() / dpiY_ * pixelsPerInch)));
+        const QImage image = record >= 0 ? DecodePicture(data_.Bytes(record, e.field), wanted) : QImage();
         if (!image.isNull()) {
             QSizeF size = QSizeF(image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
             QRectF target(QPointF(0, 0), size);
