@@ -3,7 +3,8 @@
 // comes in) and a title, producer and short description, printed through the
 // shipped film template:
 //   - "Liste drucken" up to the first page painted in the preview (the
-//     dialog opened, its pages made, the first one drawn on the screen);
+//     template loaded, the records laid out, the dialog opened and the
+//     pages in view drawn);
 //   - the whole list written into a PDF file, as the command line prints it;
 //   - the same PDF printed from the preview's printer.
 // The figures to meet: the first preview page within 1 s, the whole PDF
@@ -17,19 +18,20 @@
 #include "printing/ReportTemplate.h"
 #include "printing/ReportTemplates.h"
 #include "printing/TableReportData.h"
+#include "printing/ui/PreviewPages.h"
 #include "printing/ui/ReportCommands.h"
+#include "printing/ui/ReportPreview.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -104,27 +106,32 @@ TReportLayout FilmLayout() {
         TReportTemplates::Prepare(Catalogue().ProgramFolder(), QStringLiteral("German"), TDvdKind::Film));
 }
 
-// "Liste drucken" until the preview has drawn its first page.
+// "Liste drucken" until the preview has drawn its first page. The window's
+// picture is saved once, to look at.
 void BM_PreviewFirstPage(benchmark::State& state) {
     TListCatalogue& catalogue = Catalogue();
-    int pages = 0;
+    int pages = 0, painted = 0;
+    QImage shown;
     for (auto _ : state) {
         TReportCommands commands(catalogue.Ui(), nullptr);
         commands.SetRunDialog([&](QDialog& dialog) {
-            dialog.resize(900, 1000);
-            dialog.show(); // the preview makes its pages when it is shown
-            auto* view = dialog.findChild<QPrintPreviewWidget*>();
-            if (!view) {
-                state.SkipWithError("no preview widget");
+            auto* preview = dynamic_cast<TReportPreview*>(&dialog);
+            if (!preview) {
+                state.SkipWithError("no preview");
                 return;
             }
-            view->grab(); // draws the visible page
-            pages = view->pageCount();
-            dialog.close();
+            preview->resize(900, 1000);
+            preview->show();
+            shown = preview->grab().toImage(); // draws the visible page
+            pages = preview->PageCount();
+            painted = preview->Pages().PaintedPages();
+            preview->close();
         });
         commands.PrintList(catalogue.ProgramFolder(), QStringLiteral("German"), TDvdKind::Film, catalogue.Table());
     }
+    shown.save(Folder(QStringLiteral("out")) + QStringLiteral("preview.png"));
     state.counters["pages"] = pages;
+    state.counters["painted"] = painted;
 }
 
 // The whole list into a PDF file, as `movarix-cli print` writes it.
@@ -173,5 +180,10 @@ int main(int argc, char** argv) {
     Catalogue(); // the records are made before any timing
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Where the PDF files and the preview's picture are, when they are kept.
+    if (qEnvironmentVariableIsSet("MOVARIX_BENCH_KEEP")) {
+        WorkDir().setAutoRemove(false);
+        std::printf("output: %s\n", qPrintable(Folder(QStringLiteral("out"))));
+    }
     return 0;
 }

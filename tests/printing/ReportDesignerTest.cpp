@@ -155,6 +155,7 @@ TEST_F(ReportDesigner, PreviewShowsThePagesOfTheList) {
         auto& preview = dynamic_cast<TReportPreview&>(dialog);
         preview.show();
         preview.grab();
+        EXPECT_EQ(preview.CurrentPage(), 0);
         pages = preview.PageCount();
         paintedFirst = preview.Pages().PaintedPages();
         preview.GoToPage(pages - 1);

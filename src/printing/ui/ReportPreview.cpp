@@ -55,13 +55,13 @@ TReportPreview::TReportPreview(const TReportLayout& layout, TReportDataSource& d
         ->setObjectName(QStringLiteral("save_pdf"));
     toolbar->addSeparator();
     toolbar->addAction(Tr("Erste Seite"), this, [this] { GoToPage(0); });
-    toolbar->addAction(Tr("Vorherige Seite"), this, [this] { GoToPage(CurrentPage() - 1); });
+    toolbar->addAction(Tr("Vorherige Seite"), this, [this] { GoToPage(shownPage_ - 1); });
     page_ = new QSpinBox(toolbar);
     page_->setRange(1, PageCount());
     toolbar->addWidget(page_);
     toolbar->addWidget(new QLabel(Tr(" von %1 ").arg(PageCount()), toolbar));
     connect(page_, &QSpinBox::editingFinished, this, [this] { GoToPage(page_->value() - 1); });
-    toolbar->addAction(Tr("Nächste Seite"), this, [this] { GoToPage(CurrentPage() + 1); });
+    toolbar->addAction(Tr("Nächste Seite"), this, [this] { GoToPage(shownPage_ + 1); });
     toolbar->addAction(Tr("Letzte Seite"), this, [this] { GoToPage(PageCount() - 1); });
     toolbar->addSeparator();
     zoom_ = new QComboBox(toolbar);
@@ -89,34 +89,45 @@ bool TReportPreview::eventFilter(QObject* watched, QEvent* event) {
 
 TReportPreview::~TReportPreview() = default;
 
-int TReportPreview::CurrentPage() const {
+int TReportPreview::PageInView() const {
     // The page in the middle of the view (at the end of the list the last
     // page cannot come to the view's top).
     return pages_->PageAt(scroll_->verticalScrollBar()->value() + scroll_->viewport()->height() / 2);
 }
 
 void TReportPreview::GoToPage(int page) {
-    page = std::clamp(page, 0, PageCount() - 1);
-    scroll_->verticalScrollBar()->setValue(pages_->PageTop(page) - 6);
-    page_->setValue(page + 1);
+    shownPage_ = std::clamp(page, 0, PageCount() - 1);
+    const QSignalBlocker quiet(scroll_->verticalScrollBar());
+    scroll_->verticalScrollBar()->setValue(pages_->PageTop(shownPage_) - 6);
+    page_->setValue(shownPage_ + 1);
+    pages_->update();
 }
 
 void TReportPreview::Scrolled() {
+    if (zooming_)
+        return;
+    shownPage_ = PageInView();
     const QSignalBlocker quiet(page_);
-    page_->setValue(CurrentPage() + 1);
+    page_->setValue(shownPage_ + 1);
 }
 
 void TReportPreview::ZoomChosen() {
-    const int page = CurrentPage();
+    const int page = shownPage_;
     const double factor = zoom_->currentData().toDouble();
-    const QSize room = (scroll_->viewport()->size() - QSize(24, 24)).expandedTo(QSize(100, 100));
+    // Room for the page: the view less the gaps and the vertical scroll bar,
+    // which a long list always has.
+    const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+    const QSize room = (scroll_->viewport()->size() - QSize(40 + (scroll_->verticalScrollBar()->isVisible() ? 0 : bar), 40))
+                           .expandedTo(QSize(100, 100));
     const double screen = logicalDpiX() / 25.4; // pixels per millimetre at 100 %
     double zoom = screen * factor;
     if (factor == kPageWidth)
         zoom = room.width() / layout_.PageWidth();
     else if (factor == kWholePage)
         zoom = std::min(room.width() / layout_.PageWidth(), room.height() / layout_.PageHeight());
+    zooming_ = true;
     pages_->SetZoom(zoom);
+    zooming_ = false;
     GoToPage(page);
 }
 

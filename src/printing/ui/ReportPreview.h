@@ -33,8 +33,9 @@ public:
     ~TReportPreview() override;
 
     int PageCount() const { return renderer_.PageCount(); }
-    // The page in the middle of the view (0-based), and going to a page.
-    int CurrentPage() const;
+    // The page shown (0-based): the one gone to, or scrolled to the middle
+    // of the view; and going to a page.
+    int CurrentPage() const { return shownPage_; }
     void GoToPage(int page);
     TPreviewPages& Pages() const { return *pages_; }
     // The printer "Drucken" prints on.
@@ -55,6 +56,7 @@ private:
     void SavePdfClicked();
     void ZoomChosen();
     void Scrolled();
+    int PageInView() const;
 
     const TReportLayout& layout_;
     TReportDataSource& data_;
@@ -66,4 +68,6 @@ private:
     TPreviewPages* pages_ = nullptr;
     QSpinBox* page_ = nullptr;
     QComboBox* zoom_ = nullptr;
+    int shownPage_ = 0;     // the page the user went to or scrolled to
+    bool zooming_ = false;  // the scroll range changes with the zoom, the page does not
 };
