@@ -23,6 +23,8 @@
 #include "printing/ui/ReportPreview.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -167,9 +169,39 @@ void BM_PreviewPrintToPdf(benchmark::State& state) {
     state.counters["pdf_MB"] = double(QFileInfo(path).size()) / (1 << 20);
 }
 
-BENCHMARK(BM_PreviewFirstPage)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WholePdf)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PreviewPrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Where the PDF's time goes, per cover: the decode at the scale it prints
+// at (1000 × 1500 at 1/4 for a box of 213 × 318 pixels at 200 dpi) and the
+// JPEG the PDF writer makes of that again.
+QImage PrintedCover() {
+    return TJpegCodec::Decode(MakeCover(1), 4);
+}
+
+void BM_CoverDecodeForPrint(benchmark::State& state) {
+    const QByteArray jpeg = MakeCover(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TJpegCodec::Decode(jpeg, 4));
+}
+
+void BM_CoverReencodedInPdf(benchmark::State& state) {
+    const QImage image = PrintedCover();
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(94);
+        writer.write(image);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+// Printing decodes the next page's covers on a second thread: the time is
+// the wall clock's, the CPU time that of the whole process.
+BENCHMARK(BM_CoverDecodeForPrint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoverReencodedInPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewFirstPage)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_WholePdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_PreviewPrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime()->MeasureProcessCPUTime();
 
 } // namespace
 
