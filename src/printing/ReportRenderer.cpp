@@ -410,11 +410,13 @@ int TReportRenderer::Print(QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device))
         throw EReportError(QStringLiteral("The report cannot be printed: the output device refused to start"));
-    // The covers of the next page are decoded while this one is painted and
-    // written; those of the page before are let go.
+    // The covers of the next two pages are decoded, each on its own thread,
+    // while this one is painted and written; those of the page done are let
+    // go.
     Prefetch(0);
+    Prefetch(1);
     for (int page = 0; page < pages; ++page) {
-        Prefetch(page + 1);
+        Prefetch(page + 2);
         if (page > 0)
             device.newPage();
         PaintPage(painter, page);
