@@ -145,6 +145,9 @@ TEST_F(DesignerAlignment, UndoAnAlignmentThenMoveTheElements) {
     EXPECT_DOUBLE_EQ(At(designer, detail, 1).left, 55);
     EXPECT_DOUBLE_EQ(At(designer, header, 2).left, 55);
     EXPECT_DOUBLE_EQ(At(designer, detail, 2).left, 55);
+    // A click on one of them, without dragging, leaves it selected alone.
+    Click(canvas, canvas.ToCanvas(header, 60, 17));
+    EXPECT_EQ(designer.Selection(), (std::vector<TElementRef>{{header, 2}}));
 }
 
 // Every alignment against the first selected element (left 10, top 2,

@@ -218,7 +218,9 @@ void TDesignCanvas::mouseReleaseEvent(QMouseEvent* event) {
     drag_ = TDrag::None;
     guideX_.reset();
     guideY_.reset();
-    if (!moved_) { // a click selects, it does not move
+    if (!moved_) { // a click selects, it does not move: one of several selected becomes the only one
+        if (drag == TDrag::Move && designer_.Selection().size() > 1)
+            designer_.Select(anchor_.band, anchor_.element);
         update();
         return;
     }
