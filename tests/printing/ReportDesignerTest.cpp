@@ -13,6 +13,7 @@
 #include "printing/ui/PreviewPages.h"
 #include "printing/ui/ReportPreview.h"
 
+#include <QAction>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -139,6 +140,25 @@ TEST_F(ReportDesigner, SavingAfterDesigningOnlyOnYes) {
     EXPECT_EQ(saved.Band(TBandKind::Footer)->elements.size(),
               TBuiltInLayout::ListLayout(TDvdKind::Music, TReportLanguage::English).Band(TBandKind::Footer)->elements.size() +
                   1);
+}
+
+// Edge snapping switched off in the designer stays off the next time, kept
+// in the settings file.
+TEST_F(ReportDesigner, EdgeSnappingIsKeptInTheSettings) {
+    TZebINI settings(QStringLiteral("ZebINI_Prog"), folder.Path());
+    settings.SetINIFileName(folder.File(QStringLiteral("Talmer-DVD.ini")));
+    TReportCommands commands(ui, nullptr);
+    commands.SetSettings(&settings);
+    std::vector<bool> seen;
+    commands.SetRunDialog([&](QDialog& dialog) {
+        auto& designer = dynamic_cast<TReportDesigner&>(dialog);
+        seen.push_back(designer.SnapToEdges());
+        designer.findChild<QAction*>(QStringLiteral("snap_edges"))->toggle();
+    });
+    for (int i = 0; i < 3; ++i)
+        commands.DesignReport(folder.Path(), QStringLiteral("German"), TDvdKind::Film, {QStringLiteral("Title")});
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+    EXPECT_FALSE(settings.INIReadBool(QStringLiteral("Designer"), QStringLiteral("SnapToEdges"), true));
 }
 
 // "Liste drucken": the real preview holds the pages of the kind's records

@@ -9,6 +9,7 @@
 #include "platform/Translate.h"
 #include "platform/MovarixError.h"
 #include "platform/UserInterface.h"
+#include "platform/ZebINI.h"
 
 
 #include <memory>
@@ -42,7 +43,12 @@ void TReportCommands::DesignReport(const QString& programFolder, const QString& 
                                    const QStringList& fields) {
     Load(programFolder, languageSetting, kind);
     TReportDesigner designer(layout_, fields, parent_);
+    const QString section = QStringLiteral("Designer"), snapKey = QStringLiteral("SnapToEdges");
+    if (settings_)
+        designer.SetSnapToEdges(settings_->INIReadBool(section, snapKey, true));
     run_(designer);
+    if (settings_)
+        settings_->INIWriteBool(section, snapKey, designer.SnapToEdges());
     layout_ = designer.Layout();
     if (ui_.Confirm(Tr("Reportformular speichern ?"), TUserInterface::TDialogKind::Confirmation))
         TReportTemplate::Save(layout_, templateFile_);
