@@ -16,9 +16,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <memory>
 
 namespace {
@@ -42,19 +44,35 @@ Qt::Alignment AlignmentOf(const TReportElement& e) {
     }
 }
 
-// A picture field's bytes: JPEG through our decoder (at a reduced scale when
-// the picture is much larger than where it goes), anything else through
-// Qt's readers (BMP).
-QImage DecodePicture(const QByteArray& bytes, const QSizeF& target) {
-    if (bytes.isEmpty())
+// Pictures are printed at no more than this resolution: a cover a few
+// centimetres wide looks no better at the device's 600 or 1200 dpi, but a
+// list of a thousand covers would take minutes and hundreds of megabytes.
+constexpr double kPictureDpi = 200;
+
+// A picture field's bytes as an image of about `wanted` pixels (never
+// smaller where the picture has the pixels): JPEG through our decoder, which
+// scales while it decodes, anything else (BMP) through Qt's readers; then
+// scaled down to what is printed when it has far more pixels than that (the
+// library's scales come within a factor of two, which is left as it is: a
+// smooth scaling costs about as much as the decode).
+QImage DecodePicture(const QByteArray& bytes, const QSize& wanted) {
+    if (bytes.isEmpty() || wanted.isEmpty())
         return QImage();
+    QImage image;
     try {
         const TJpegCodec::TInfo info = TJpegCodec::ReadHeader(bytes);
-        const int scale = TJpegCodec::ThumbScale(info.width, info.height, int(target.width()), int(target.height()));
-        return TJpegCodec::Decode(bytes, scale);
+        const QSize fitted = QSize(info.width, info.height).scaled(wanted, Qt::KeepAspectRatio);
+        image = TJpegCodec::Decode(bytes, TJpegCodec::ThumbScale(info.width, info.height, fitted.width(),
+                                                                 fitted.height()));
     } catch (const EMovarixError&) {
-        return QImage::fromData(bytes);
+        image = QImage::fromData(bytes);
     }
+    if (image.isNull())
+        return image;
+    const QSize fitted = image.size().scaled(wanted, Qt::KeepAspectRatio);
+    if (fitted.width() * 2 < image.width())
+        image = image.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 // Line bottoms of a laid-out document, in its coordinates: where it may be cut.
@@ -97,6 +115,28 @@ TReportRenderer::TReportRenderer(const TReportLayout& layout, TReportDataSource&
     : layout_(layout), data_(data) {}
 
 TReportRenderer::~TReportRenderer() = default;
+
+QSize TReportRenderer::PicturePixels(const QRectF& rect, double devicePerPixel) const {
+    const double pixelsPerInch = std::min(kPictureDpi, dpiX_ * devicePerPixel);
+    return QSize(int(std::ceil(rect.width() / dpiX_ * pixelsPerInch)),
+                 int(std::ceil(rect.height() / dpiY_ * pixelsPerInch)));
+}
+
+void TReportRenderer::Prefetch(int page) {
+    const TReportBand* detail = layout_.Band(TBandKind::Detail);
+    if (!detail || page < 0 || page >= PageCount())
+        return;
+    for (const TSlice& slice : pages_[size_t(page)].slices)
+        for (const TReportElement& e : detail->elements)
+            if (e.kind == TElementKind::DBImage && !prefetched_.count({slice.record, e.field})) {
+                // The table is read here, on the painting thread; only the
+                // decode runs beside it.
+                const QSize wanted = PicturePixels(Rect(e, 0, 0), 1);
+                prefetched_[{slice.record, e.field}] = {
+                    wanted, std::async(std::launch::async, DecodePicture, data_.Bytes(slice.record, e.field), wanted)
+                                .share()};
+            }
+}
 
 QRectF TReportRenderer::Rect(const TReportElement& e, double originX, double originY) const {
     return QRectF(originX + X(e.left), originY + Y(e.top), X(e.width), Y(e.height));
@@ -315,7 +355,15 @@ void TReportRenderer::PaintElement(QPainter& painter, const TReportElement& e, i
             painter.drawRect(rect);
         break;
     case TElementKind::DBImage: {
-        const QImage image = record >= 0 ? DecodePicture(data_.Bytes(record, e.field), rect.size()) : QImage();
+        // The painter may scale, as a preview does.
+        const QTransform& transform = painter.combinedTransform();
+        const QSize wanted = PicturePixels(rect, std::hypot(transform.m11(), transform.m12()));
+        QImage image;
+        if (const auto found = prefetched_.find({record, e.field});
+            found != prefetched_.end() && found->second.wanted == wanted)
+            image = found->second.image.get();
+        else if (record >= 0)
+            image = DecodePicture(data_.Bytes(record, e.field), wanted);
         if (!image.isNull()) {
             QSizeF size = QSizeF(image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
             QRectF target(QPointF(0, 0), size);
@@ -362,10 +410,24 @@ int TReportRenderer::Print(QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device))
         throw EReportError(QStringLiteral("The report cannot be printed: the output device refused to start"));
+    // The covers of the next two pages are decoded, each on its own thread,
+    // while this one is painted and written; those of the page done are let
+    // go.
+    Prefetch(0);
+    Prefetch(1);
     for (int page = 0; page < pages; ++page) {
+        Prefetch(page + 2);
         if (page > 0)
             device.newPage();
         PaintPage(painter, page);
+        const std::vector<TSlice>& done = pages_[size_t(page)].slices;
+        const int carried = page + 1 < pages && !pages_[size_t(page) + 1].slices.empty()
+                                ? pages_[size_t(page) + 1].slices.front().record
+                                : -1;
+        if (!done.empty())
+            std::erase_if(prefetched_, [&](const auto& entry) {
+                return entry.first.first <= done.back().record && entry.first.first != carried;
+            });
         if (progress_)
             progress_(page + 1, pages);
     }

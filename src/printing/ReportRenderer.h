@@ -19,7 +19,13 @@
 #include <QDateTime>
 #include <QRectF>
 
+#include <QImage>
+#include <QSize>
+
 #include <functional>
+#include <future>
+#include <map>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -80,6 +86,13 @@ private:
     double X(double mm) const { return mm * dpiX_ / 25.4; }
     double Y(double mm) const { return mm * dpiY_ / 25.4; }
     QRectF Rect(const TReportElement& element, double originX, double originY) const;
+    // The pixels a picture in that box (device pixels) is decoded to: at the
+    // output's resolution, at most at the picture resolution.
+    // devicePerPixel: how the painter scales.
+    QSize PicturePixels(const QRectF& rect, double devicePerPixel) const;
+    // Starts decoding the detail band's pictures of a page beside the
+    // painting (for printing: the painter does not scale there).
+    void Prefetch(int page);
     TMeasure MeasureDetail(int record);
     // A text document of a text element's contents at the element's width.
     std::unique_ptr<QTextDocument> Document(const TReportElement& element, const QString& text) const;
@@ -97,4 +110,9 @@ private:
     QDateTime printTime_ = QDateTime::currentDateTime();
     std::function<void(int, int)> progress_;
     std::vector<TPage> pages_;
+    struct TPrefetched {
+        QSize wanted;
+        std::shared_future<QImage> image;
+    };
+    std::map<std::pair<int, QString>, TPrefetched> prefetched_; // by record and field
 };

@@ -8,12 +8,12 @@
 #include "printing/ReportRenderer.h"
 #include "printing/ui/ReportCommands.h"
 #include "printing/ui/ReportDesigner.h"
+#include "printing/ui/ReportPreview.h"
 #include "store/AdsTable.h"
 
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 
@@ -47,15 +47,15 @@ TEST_F(FormMainTest, PrintListUsesTheKindsTemplateAndTheViewsRecords) {
     window->MusicDVD1Click();
 
     // The preview draws its pages when shown; the test prints them to a PDF
-    // file through the same request instead.
+    // file as its "Drucken" does.
     int records = -1;
     const QString pdf = folder.File(QStringLiteral("music.pdf"));
     window->ReportCommands().SetRunDialog([&](QDialog& dialog) {
-        auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
+        auto& preview = dynamic_cast<TReportPreview&>(dialog);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        emit preview.paintRequested(&printer);
+        preview.PrintTo(printer);
         records = table.RecordCount();
     });
     print->trigger();

@@ -51,6 +51,11 @@ TEST_F(CliPrint, PrintsTheKindsListInItsOrderAndFilter) {
     EXPECT_TRUE(text.contains(QLatin1String("Meine Film DVDs"))) << text.toStdString();
     EXPECT_LT(text.indexOf(QLatin1String("Alien")), text.indexOf(QLatin1String("Metropolis")));
     EXPECT_FALSE(text.contains(QLatin1String("Kraftwerk")));
+    // The text is set in fonts the file carries.
+    const std::vector<TPdfFont> fonts = PdfFonts(QString::fromUtf8(pdf));
+    EXPECT_FALSE(fonts.empty());
+    for (const TPdfFont& font : fonts)
+        EXPECT_TRUE(font.embedded) << font.name.toStdString();
 
     ASSERT_EQ(Run({"print", "--kind", "film", "--filter", "Owner='Anna'", "--out", pdf.constData()}), 0)
         << error.constData();

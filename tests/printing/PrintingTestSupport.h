@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 #include <memory>
 
 inline void EnsurePrintingApplication() {
@@ -75,4 +76,25 @@ inline int PdfPages(const QString& path) {
         if (line.startsWith(QLatin1String("Pages:")))
             return line.mid(6).trimmed().toInt();
     return -1;
+}
+
+// The fonts pdffonts lists: one line per font, the name first and "yes" or
+// "no" in the column that says whether the font is embedded.
+struct TPdfFont {
+    QString name;
+    bool embedded = false;
+};
+inline std::vector<TPdfFont> PdfFonts(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdffonts"), {path});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    std::vector<TPdfFont> fonts;
+    // The header line's columns: name, type, encoding, emb, sub, uni, object.
+    const int emb = lines.isEmpty() ? -1 : int(lines.front().indexOf(QLatin1String(" emb")) + 1);
+    for (int i = 2; emb > 0 && i < lines.size(); ++i)
+        if (!lines[i].trimmed().isEmpty())
+            fonts.push_back({lines[i].section(QLatin1Char(' '), 0, 0), lines[i].mid(emb, 3) == QLatin1String("yes")});
+    return fonts;
 }

@@ -10,11 +10,13 @@
 #include "printing/ui/DesignCanvas.h"
 #include "printing/ui/ReportCommands.h"
 #include "printing/ui/ReportDesigner.h"
+#include "printing/ui/PreviewPages.h"
+#include "printing/ui/ReportPreview.h"
 
+#include <QAction>
 #include <QFile>
 #include <QMouseEvent>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QUndoStack>
 
 namespace {
@@ -140,27 +142,90 @@ TEST_F(ReportDesigner, SavingAfterDesigningOnlyOnYes) {
                   1);
 }
 
-// "Liste drucken": the real preview, drawn when it opens, holds the pages of
-// the kind's records.
+// Edge snapping switched off in the designer stays off the next time, kept
+// in the settings file.
+TEST_F(ReportDesigner, EdgeSnappingIsKeptInTheSettings) {
+    TZebINI settings(QStringLiteral("ZebINI_Prog"), folder.Path());
+    settings.SetINIFileName(folder.File(QStringLiteral("Talmer-DVD.ini")));
+    TReportCommands commands(ui, nullptr);
+    commands.SetSettings(&settings);
+    std::vector<bool> seen;
+    commands.SetRunDialog([&](QDialog& dialog) {
+        auto& designer = dynamic_cast<TReportDesigner&>(dialog);
+        seen.push_back(designer.SnapToEdges());
+        designer.findChild<QAction*>(QStringLiteral("snap_edges"))->toggle();
+    });
+    for (int i = 0; i < 3; ++i)
+        commands.DesignReport(folder.Path(), QStringLiteral("German"), TDvdKind::Film, {QStringLiteral("Title")});
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+    EXPECT_FALSE(settings.INIReadBool(QStringLiteral("Designer"), QStringLiteral("SnapToEdges"), true));
+}
+
+// "Liste drucken": the real preview holds the pages of the kind's records
+// and paints only those that come into view.
 TEST_F(ReportDesigner, PreviewShowsThePagesOfTheList) {
     TTestCatalogue catalogue(folder.Path());
     std::vector<std::map<QString, QString>> records;
-    for (int i = 1; i <= 7; ++i)
+    for (int i = 1; i <= 200; ++i)
         records.push_back({{QStringLiteral("Title"), QStringLiteral("Film %1").arg(i)}});
     catalogue.Add(records);
     TReportCommands commands(ui, nullptr);
-    int pages = -1;
+    int pages = -1, paintedFirst = -1, paintedLast = -1, lastPage = -1;
     commands.SetRunDialog([&](QDialog& dialog) {
-        dialog.show();
-        QCoreApplication::processEvents();
-        auto* view = dialog.findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(view, nullptr);
-        view->updatePreview();
-        QCoreApplication::processEvents();
-        pages = view->pageCount();
-        dialog.close();
+        auto& preview = dynamic_cast<TReportPreview&>(dialog);
+        preview.show();
+        preview.grab();
+        EXPECT_EQ(preview.CurrentPage(), 0);
+        pages = preview.PageCount();
+        paintedFirst = preview.Pages().PaintedPages();
+        preview.GoToPage(pages - 1);
+        preview.grab();
+        paintedLast = preview.Pages().PaintedPages();
+        lastPage = preview.CurrentPage();
+        preview.close();
     });
     commands.PrintList(folder.Path(), QStringLiteral("German"), TDvdKind::Film, catalogue.Table());
-    EXPECT_EQ(pages, 2); // five records a page
+    EXPECT_EQ(pages, 40); // five records a page
+    EXPECT_GE(paintedFirst, 1);
+    EXPECT_LE(paintedFirst, 2); // the first page, and the second where the window shows its top
+    EXPECT_LE(paintedLast, paintedFirst + 2);
+    EXPECT_EQ(lastPage, 39);
     EXPECT_TRUE(ui.calls.filter(QStringLiteral("error: ")).isEmpty()) << ui.calls.join(QLatin1Char('\n')).toStdString();
+}
+
+// What the preview writes, saved as a PDF file and printed on a PDF
+// printer: the titles are text that pdftotext finds, in fonts embedded in
+// the file, on the same pages the preview shows.
+TEST_F(ReportDesigner, PdfFromThePreviewHasTextInEmbeddedFonts) {
+    TTestCatalogue catalogue(folder.Path());
+    std::vector<std::map<QString, QString>> records;
+    for (int i = 1; i <= 7; ++i)
+        records.push_back({{QStringLiteral("Title"), QStringLiteral("Filmtitel %1").arg(i)},
+                           {QStringLiteral("Producer"), QStringLiteral("Ufa")}});
+    catalogue.Add(records);
+    const QString saved = folder.File(QStringLiteral("saved.pdf"));
+    const QString printed = folder.File(QStringLiteral("printed.pdf"));
+    TReportCommands commands(ui, nullptr);
+    commands.SetRunDialog([&](QDialog& dialog) {
+        auto& preview = dynamic_cast<TReportPreview&>(dialog);
+        EXPECT_EQ(preview.PageCount(), 2);
+        EXPECT_EQ(preview.SavePdf(saved), 2);
+        QPrinter& printer = preview.Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        EXPECT_EQ(preview.PrintTo(printer), 2);
+    });
+    commands.PrintList(folder.Path(), QStringLiteral("German"), TDvdKind::Film, catalogue.Table());
+    for (const QString& pdf : {saved, printed}) {
+        SCOPED_TRACE(pdf.toStdString());
+        EXPECT_EQ(PdfPages(pdf), 2);
+        const QString text = PdfText(pdf);
+        for (int i = 1; i <= 7; ++i)
+            EXPECT_TRUE(text.contains(QStringLiteral("Filmtitel %1").arg(i))) << i << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("Meine Film DVDs")));
+        const std::vector<TPdfFont> fonts = PdfFonts(pdf);
+        ASSERT_FALSE(fonts.empty()); // text, not pictures of pages
+        for (const TPdfFont& font : fonts)
+            EXPECT_TRUE(font.embedded) << font.name.toStdString();
+    }
 }

@@ -70,6 +70,44 @@ TEST_F(ReportRenderer, ThreeRecordsWithTheirTextsAndCover) {
     EXPECT_TRUE(file.readAll().contains("/Subtype /Image"));
 }
 
+// Twelve records over three pages, each with a cover of its own width: each
+// page holds its own records' covers, at their own size (small covers are
+// not scaled), whatever thread decoded them.
+TEST_F(ReportRenderer, EachPageHasItsRecordsCovers) {
+    TTestCatalogue catalogue(folder.Path());
+    std::vector<std::map<QString, QString>> records;
+    for (int i = 0; i < 12; ++i)
+        records.push_back({{QStringLiteral("Title"), QStringLiteral("Film %1").arg(i)}});
+    catalogue.Add(records);
+    TAdsTable& table = catalogue.Table();
+    table.First();
+    for (int i = 0; i < 12; ++i, table.Next()) {
+        QImage cover(60 + i, 90, QImage::Format_RGB888);
+        cover.fill(QColor(20 * i, 100, 200));
+        table.Edit();
+        table.FieldByName(QStringLiteral("Picture")).SetAsBytes(TJpegCodec::Encode(cover));
+        table.Post();
+    }
+    TTableReportData data(table);
+    const QString pdf = folder.File(QStringLiteral("covers.pdf"));
+    EXPECT_EQ(TReportRenderer::WritePdf(TBuiltInLayout::ListLayout(TDvdKind::Film, TReportLanguage::German), data, pdf),
+              3);
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(images.waitForFinished(60000));
+    // page num type width height ...
+    std::vector<std::pair<int, int>> pageAndWidth;
+    for (const QString& line : QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n')).mid(2)) {
+        const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (columns.size() > 4 && columns[2] == QLatin1String("image"))
+            pageAndWidth.emplace_back(columns[0].toInt(), columns[3].toInt());
+    }
+    std::vector<std::pair<int, int>> expected;
+    for (int i = 0; i < 12; ++i)
+        expected.emplace_back(i / 5 + 1, 60 + i);
+    EXPECT_EQ(pageAndWidth, expected);
+}
+
 // 250.645 mm between header and footer hold five detail bands of 42.545 mm.
 TEST_F(ReportRenderer, HundredRecordsMakeTwentyPages) {
     TTestCatalogue catalogue(folder.Path());

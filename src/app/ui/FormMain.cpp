@@ -114,6 +114,7 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     pictures_ = new TPictureCommands(this, session_->TableDVD(), ui_, folders_.ProgramFolder(), pictureSettings);
     pictures_->SetRestart([this] { RestartProgram(); });
     reports_ = std::make_unique<TReportCommands>(ui_, this);
+    reports_->SetSettings(&zebIni_);
 
     maintenance_ = new TMaintenanceCommands(this, session_->TableDVD(), folders_.ProgramFolder(), ui_,
                                             [this] { return core_->Indexer(); });

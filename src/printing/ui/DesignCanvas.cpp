@@ -1,5 +1,6 @@
 #include "printing/ui/DesignCanvas.h"
 
+#include "printing/ui/DesignSnap.h"
 #include "printing/ui/ReportDesigner.h"
 
 #include <QMouseEvent>
@@ -11,6 +12,8 @@ namespace {
 
 constexpr double kLeft = 10; // px left of the page's printable area
 constexpr double kGrip = 6;  // px: the resize grip of the selected element
+constexpr double kSnapPixels = 5; // px: how near an edge must come to snap to another
+constexpr double kJitter = 2;     // px: a press that moves less is a click
 
 QString Caption(const TReportElement& e) {
     switch (e.kind) {
@@ -82,12 +85,12 @@ void TDesignCanvas::paintEvent(QPaintEvent*) {
         for (int i = 0; i < int(band.elements.size()); ++i) {
             const TReportElement& e = band.elements[size_t(i)];
             QRectF r = ElementRect(b, e);
-            const bool selected = b == designer_.SelectedBand() && i == designer_.SelectedElement();
-            if (selected && drag_ == TDrag::Move)
+            const bool selected = designer_.IsSelected(b, i);
+            const bool first = selected && designer_.Selection().front() == TElementRef{b, i};
+            if (selected && drag_ == TDrag::Move && moved_)
                 r.translate(dragDelta_ * Scale());
-            if (selected && drag_ == TDrag::Resize)
-                r.setSize(QSizeF(std::max(1.0, e.width + dragDelta_.x()), std::max(1.0, e.height + dragDelta_.y())) *
-                          Scale());
+            if (first && drag_ == TDrag::Resize && moved_)
+                r.setSize(dragSize_ * Scale());
             painter.setPen(QPen(selected ? Qt::blue : QColor(160, 160, 160), 0));
             if (e.kind == TElementKind::Line || e.kind == TElementKind::DoubleLine) {
                 painter.setPen(QPen(selected ? Qt::blue : Qt::black, 0));
@@ -107,8 +110,19 @@ void TDesignCanvas::paintEvent(QPaintEvent*) {
                               : e.align == TElementAlign::Right ? Qt::AlignRight
                                                                 : Qt::AlignLeft;
             painter.drawText(r, align | Qt::AlignTop | (e.wordWrap ? Qt::TextWordWrap : 0), Caption(e));
-            if (selected)
+            if (first)
                 painter.fillRect(QRectF(r.bottomRight() - QPointF(kGrip, kGrip), QSizeF(kGrip, kGrip)), Qt::blue);
+        }
+    }
+    // The edge a drag has snapped to.
+    if (drag_ != TDrag::None && moved_) {
+        const int band = drag_ == TDrag::Move ? anchor_.band : designer_.SelectedBand();
+        painter.setPen(QPen(Qt::magenta, 0, Qt::DashLine));
+        if (guideX_)
+            painter.drawLine(QPointF(kLeft + *guideX_ * Scale(), 0), QPointF(kLeft + *guideX_ * Scale(), rect().height()));
+        if (guideY_ && band >= 0) {
+            const QPointF at = ToCanvas(band, 0, *guideY_);
+            painter.drawLine(QPointF(0, at.y()), QPointF(rect().width(), at.y()));
         }
     }
 }
@@ -118,12 +132,17 @@ void TDesignCanvas::mousePressEvent(QMouseEvent* event) {
         return;
     pressPos_ = event->position();
     dragDelta_ = QPointF();
+    moved_ = false;
+    guideX_.reset();
+    guideY_.reset();
     drag_ = TDrag::None;
+    const bool adding = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     const TReportLayout& layout = designer_.Layout();
-    if (const TReportElement* selected = designer_.Selected()) {
+    if (const TReportElement* selected = designer_.Selected(); selected && !adding) {
         const QRectF r = ElementRect(designer_.SelectedBand(), *selected);
         if (QRectF(r.bottomRight() - QPointF(kGrip, kGrip), QSizeF(kGrip + 2, kGrip + 2)).contains(pressPos_)) {
             drag_ = TDrag::Resize;
+            dragSize_ = QSizeF(selected->width, selected->height);
             return;
         }
     }
@@ -131,17 +150,26 @@ void TDesignCanvas::mousePressEvent(QMouseEvent* event) {
         const auto& elements = layout.bands[size_t(b)].elements;
         for (int i = int(elements.size()) - 1; i >= 0; --i)
             if (ElementRect(b, elements[size_t(i)]).adjusted(-2, -2, 2, 2).contains(pressPos_)) {
-                designer_.Select(b, i);
+                if (adding) {
+                    designer_.ToggleSelected(b, i);
+                    return;
+                }
+                // A press on a selected element moves the whole selection.
+                if (!designer_.IsSelected(b, i))
+                    designer_.Select(b, i);
+                anchor_ = {b, i};
                 drag_ = TDrag::Move;
                 return;
             }
         const double bottom = BandTop(b) + layout.bands[size_t(b)].height * Scale();
-        if (std::abs(pressPos_.y() - bottom) <= 4) {
+        if (!adding && std::abs(pressPos_.y() - bottom) <= 4) {
             dragBand_ = b;
             drag_ = TDrag::BandHeight;
             return;
         }
     }
+    if (adding)
+        return;
     // A click into a band's free room selects the band: its height shows in
     // the panel and new elements go there.
     for (int b = 0; b < int(layout.bands.size()); ++b)
@@ -152,32 +180,55 @@ void TDesignCanvas::mousePressEvent(QMouseEvent* event) {
     designer_.Select(-1, -1);
 }
 
+void TDesignCanvas::Drag(const QPointF& position) {
+    const QPointF pixels = position - pressPos_;
+    if (std::abs(pixels.x()) >= kJitter || std::abs(pixels.y()) >= kJitter)
+        moved_ = true;
+    const QPointF raw = pixels / Scale();
+    const TReportLayout& layout = designer_.Layout();
+    if (drag_ == TDrag::Move) {
+        TDesignSnap snap(layout, designer_.Selection(), designer_.SnapToEdges(), kSnapPixels / Scale());
+        dragDelta_ = snap.Move(anchor_, raw);
+        guideX_ = snap.GuideX();
+        guideY_ = snap.GuideY();
+    } else if (drag_ == TDrag::Resize) {
+        const TElementRef first = designer_.Selection().front();
+        const TReportElement& e = *designer_.Selected();
+        TDesignSnap snap(layout, {first}, designer_.SnapToEdges(), kSnapPixels / Scale());
+        dragSize_ = snap.Resize(first, QSizeF(e.width + raw.x(), e.height + raw.y()));
+        guideX_ = snap.GuideX();
+        guideY_ = snap.GuideY();
+    } else {
+        dragDelta_ = QPointF(0, std::round(raw.y()));
+    }
+}
+
 void TDesignCanvas::mouseMoveEvent(QMouseEvent* event) {
     if (drag_ == TDrag::None)
         return;
-    const QPointF delta = (event->position() - pressPos_) / Scale();
-    dragDelta_ = QPointF(std::round(delta.x()), std::round(delta.y()));
+    Drag(event->position());
     update();
 }
 
 void TDesignCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (drag_ == TDrag::None || event->button() != Qt::LeftButton)
         return;
-    mouseMoveEvent(event);
+    Drag(event->position());
     const TDrag drag = drag_;
     drag_ = TDrag::None;
-    const QPointF d = dragDelta_;
-    dragDelta_ = QPointF();
-    if (d.isNull()) {
+    guideX_.reset();
+    guideY_.reset();
+    if (!moved_) { // a click selects, it does not move: one of several selected becomes the only one
+        if (drag == TDrag::Move && designer_.Selection().size() > 1)
+            designer_.Select(anchor_.band, anchor_.element);
         update();
         return;
     }
-    if (drag == TDrag::Move) {
-        designer_.MoveSelected(d.x(), d.y());
-    } else if (drag == TDrag::Resize) {
-        const TReportElement* e = designer_.Selected();
-        designer_.ResizeSelected(e->width + d.x(), e->height + d.y());
-    } else {
-        designer_.SetBandHeight(dragBand_, designer_.Layout().bands[size_t(dragBand_)].height + d.y());
-    }
+    if (drag == TDrag::Move)
+        designer_.MoveSelectionBy(dragDelta_);
+    else if (drag == TDrag::Resize)
+        designer_.SetSelectedSize(dragSize_);
+    else
+        designer_.SetBandHeight(dragBand_, designer_.Layout().bands[size_t(dragBand_)].height + dragDelta_.y());
+    update();
 }

@@ -7,6 +7,9 @@
 // the template back into its file, No leaves the file as it was (the
 // report keeps the edited layout until the next load). A missing or
 // damaged template is an error; nothing is printed or designed then.
+// Whether the designer snaps to other elements' edges is kept in the
+// settings file (section "Designer", key "SnapToEdges", default on) when
+// one is given.
 
 #include "catalogue/DvdKind.h"
 #include "printing/ReportLayout.h"
@@ -20,6 +23,7 @@ class QDialog;
 class QWidget;
 class TAdsTable;
 class TUserInterface;
+class TZebINI;
 
 class TReportCommands {
 public:
@@ -28,6 +32,8 @@ public:
 
     TReportCommands(TUserInterface& ui, QWidget* parent);
     void SetRunDialog(TRunDialog run) { run_ = std::move(run); }
+    // The settings file the designer's own settings are kept in.
+    void SetSettings(TZebINI* settings) { settings_ = settings; }
 
     // The records are those the table presents now (kind, order, filter).
     void PrintList(const QString& programFolder, const QString& languageSetting, TDvdKind kind, TAdsTable& table);
@@ -44,6 +50,7 @@ private:
 
     TUserInterface& ui_;
     QWidget* parent_;
+    TZebINI* settings_ = nullptr;
     TRunDialog run_;
     TReportLayout layout_;
     QString templateFile_;

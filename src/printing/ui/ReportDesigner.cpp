@@ -2,6 +2,7 @@
 
 #include "printing/ui/DesignCanvas.h"
 #include "printing/ui/LayoutCommand.h"
+#include "printing/ReportTemplate.h"
 #include "platform/Translate.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
@@ -39,6 +42,21 @@ const struct {
 
 constexpr double kZooms[] = {0.5, 0.75, 1.0, 1.5, 2.0};
 
+const struct {
+    TAlignKind kind;
+    const char* name;
+    const char* caption;
+} kAlignments[] = {
+    {TAlignKind::Left, "align_left", "Links ausrichten"},
+    {TAlignKind::Right, "align_right", "Rechts ausrichten"},
+    {TAlignKind::HorizontalCentre, "align_hcentre", "Horizontal zentrieren"},
+    {TAlignKind::Top, "align_top", "Oben ausrichten"},
+    {TAlignKind::Bottom, "align_bottom", "Unten ausrichten"},
+    {TAlignKind::VerticalCentre, "align_vcentre", "Vertikal zentrieren"},
+    {TAlignKind::SameWidth, "same_width", "Gleiche Breite"},
+    {TAlignKind::SameHeight, "same_height", "Gleiche Höhe"},
+};
+
 QDoubleSpinBox* LengthBox(QWidget* parent, double minimum) {
     auto* box = new QDoubleSpinBox(parent);
     box->setRange(minimum, 2000);
@@ -59,6 +77,8 @@ TReportDesigner::TReportDesigner(const TReportLayout& layout, const QStringList&
     undo_ = new QUndoStack(this);
 
     auto* layoutBox = new QVBoxLayout(this);
+    auto* menus = new QMenuBar(this);
+    layoutBox->setMenuBar(menus);
     auto* toolbar = new QToolBar(this);
     layoutBox->addWidget(toolbar);
     for (const auto& entry : kPalette) {
@@ -66,8 +86,7 @@ TReportDesigner::TReportDesigner(const TReportLayout& layout, const QStringList&
         action->setObjectName(QStringLiteral("add_") + TReportElement::KindName(entry.kind));
         const TElementKind kind = entry.kind;
         connect(action, &QAction::triggered, this, [this, kind] {
-            const TBandKind band =
-                selectedBand_ >= 0 ? layout_.bands[size_t(selectedBand_)].kind : TBandKind::Detail;
+            const TBandKind band = band_ >= 0 ? layout_.bands[size_t(band_)].kind : TBandKind::Detail;
             AddElement(kind, band);
         });
     }
@@ -87,6 +106,32 @@ TReportDesigner::TReportDesigner(const TReportLayout& layout, const QStringList&
     connect(zoomBox_, &QComboBox::activated, this, [this](int index) { SetZoom(zoomBox_->itemData(index).toDouble()); });
     toolbar->addWidget(zoomBox_);
 
+    // Lining up: a menu and a second row of the toolbar with the same actions.
+    QMenu* alignMenu = menus->addMenu(Tr("&Ausrichten"));
+    auto* alignBar = new QToolBar(this);
+    layoutBox->addWidget(alignBar);
+    for (const auto& entry : kAlignments) {
+        auto* action = new QAction(Tr(entry.caption), this);
+        action->setObjectName(QLatin1String(entry.name));
+        const TAlignKind kind = entry.kind;
+        connect(action, &QAction::triggered, this, [this, kind] { AlignSelected(kind); });
+        alignMenu->addAction(action);
+        alignBar->addAction(action);
+        alignActions_.push_back(action);
+        if (kind == TAlignKind::VerticalCentre) {
+            alignMenu->addSeparator();
+            alignBar->addSeparator();
+        }
+    }
+    alignMenu->addSeparator();
+    snapAction_ = alignMenu->addAction(Tr("An Elementkanten einrasten"));
+    snapAction_->setObjectName(QStringLiteral("snap_edges"));
+    snapAction_->setCheckable(true);
+    snapAction_->setChecked(snapToEdges_);
+    connect(snapAction_, &QAction::toggled, this, &TReportDesigner::SetSnapToEdges);
+    alignBar->addSeparator();
+    alignBar->addAction(snapAction_);
+
     auto* row = new QHBoxLayout;
     layoutBox->addLayout(row, 1);
     scroll_ = new QScrollArea(this);
@@ -101,7 +146,7 @@ TReportDesigner::TReportDesigner(const TReportLayout& layout, const QStringList&
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
     layoutBox->addWidget(buttons);
-    ShowProperties();
+    SelectionChanged();
 }
 
 TReportDesigner::~TReportDesigner() = default;
@@ -111,33 +156,66 @@ double TReportDesigner::Snap(double mm) {
 }
 
 const TReportElement* TReportDesigner::Selected() const {
-    if (selectedBand_ < 0 || selectedBand_ >= int(layout_.bands.size()))
+    if (selection_.empty())
         return nullptr;
-    const auto& elements = layout_.bands[size_t(selectedBand_)].elements;
-    if (selectedElement_ < 0 || selectedElement_ >= int(elements.size()))
-        return nullptr;
-    return &elements[size_t(selectedElement_)];
+    return &layout_.bands[size_t(selection_.front().band)].elements[size_t(selection_.front().element)];
+}
+
+bool TReportDesigner::IsSelected(int band, int element) const {
+    return std::find(selection_.begin(), selection_.end(), TElementRef{band, element}) != selection_.end();
 }
 
 void TReportDesigner::Select(int band, int element) {
-    selectedBand_ = band;
-    selectedElement_ = element;
+    band_ = band >= 0 && band < int(layout_.bands.size()) ? band : -1;
+    selection_.clear();
+    if (band_ >= 0 && element >= 0 && element < int(layout_.bands[size_t(band_)].elements.size()))
+        selection_.push_back({band_, element});
+    SelectionChanged();
+}
+
+void TReportDesigner::ToggleSelected(int band, int element) {
+    if (band < 0 || band >= int(layout_.bands.size()) || element < 0 ||
+        element >= int(layout_.bands[size_t(band)].elements.size()))
+        return;
+    const auto found = std::find(selection_.begin(), selection_.end(), TElementRef{band, element});
+    if (found != selection_.end())
+        selection_.erase(found);
+    else
+        selection_.push_back({band, element});
+    if (!selection_.empty())
+        band_ = selection_.front().band;
+    SelectionChanged();
+}
+
+void TReportDesigner::SelectionChanged() {
+    for (QAction* action : alignActions_)
+        action->setEnabled(selection_.size() >= 2);
     ShowProperties();
     canvas_->update();
 }
 
-void TReportDesigner::Apply(const TReportLayout& after, const QString& what) {
-    undo_->push(new TLayoutCommand(*this, layout_, after, what));
+void TReportDesigner::Apply(const TReportLayout& after, const QString& what,
+                            const std::vector<TElementRef>& selection) {
+    // The template's own form decides what is a change: what it would not
+    // keep is none, and an unchanged layout is no step.
+    if (TReportTemplate::ToXml(after) == TReportTemplate::ToXml(layout_))
+        return;
+    undo_->push(new TLayoutCommand(*this, layout_, selection_, after, selection, what));
 }
 
-void TReportDesigner::SetLayout(const TReportLayout& layout) {
+void TReportDesigner::SetLayout(const TReportLayout& layout, const std::vector<TElementRef>& selection) {
     layout_ = layout;
-    if (!Selected())
-        selectedElement_ = -1;
-    if (selectedBand_ >= int(layout_.bands.size()))
-        selectedBand_ = -1;
+    selection_.clear();
+    for (const TElementRef& ref : selection)
+        if (ref.band >= 0 && ref.band < int(layout_.bands.size()) && ref.element >= 0 &&
+            ref.element < int(layout_.bands[size_t(ref.band)].elements.size()))
+            selection_.push_back(ref);
+    if (!selection_.empty())
+        band_ = selection_.front().band;
+    if (band_ >= int(layout_.bands.size()))
+        band_ = -1;
     canvas_->LayoutChanged();
-    ShowProperties();
+    SelectionChanged();
 }
 
 void TReportDesigner::AddElement(TElementKind kind, TBandKind bandKind) {
@@ -187,27 +265,46 @@ void TReportDesigner::AddElement(TElementKind kind, TBandKind bandKind) {
     int bandIndex = 0;
     while (after.bands[size_t(bandIndex)].kind != bandKind)
         ++bandIndex;
-    Apply(after, Tr("Element einfügen"));
-    Select(bandIndex, int(band.elements.size()) - 1);
+    Apply(after, Tr("Element einfügen"), {{bandIndex, int(band.elements.size()) - 1}});
 }
 
 void TReportDesigner::MoveSelected(double dxMm, double dyMm) {
-    const TReportElement* selected = Selected();
-    if (!selected)
+    const TReportElement* first = Selected();
+    if (!first)
         return;
-    TReportElement e = *selected;
-    e.left = std::max(0.0, Snap(e.left + dxMm));
-    e.top = std::max(0.0, Snap(e.top + dyMm));
-    ChangeSelected(e, Tr("Verschieben"));
+    MoveSelectionBy(QPointF(Snap(first->left + dxMm) - first->left, Snap(first->top + dyMm) - first->top));
+}
+
+void TReportDesigner::MoveSelectionBy(const QPointF& deltaMm) {
+    if (selection_.empty())
+        return;
+    // The group keeps its shape at the bands' left and top.
+    double dx = deltaMm.x(), dy = deltaMm.y();
+    for (const TElementRef& ref : selection_) {
+        const TReportElement& e = layout_.bands[size_t(ref.band)].elements[size_t(ref.element)];
+        dx = std::max(dx, -e.left);
+        dy = std::max(dy, -e.top);
+    }
+    TReportLayout after = layout_;
+    for (const TElementRef& ref : selection_) {
+        TReportElement& e = after.bands[size_t(ref.band)].elements[size_t(ref.element)];
+        e.left += dx;
+        e.top += dy;
+    }
+    Apply(after, Tr("Verschieben"));
 }
 
 void TReportDesigner::ResizeSelected(double widthMm, double heightMm) {
+    SetSelectedSize(QSizeF(Snap(widthMm), Snap(heightMm)));
+}
+
+void TReportDesigner::SetSelectedSize(const QSizeF& sizeMm) {
     const TReportElement* selected = Selected();
     if (!selected)
         return;
     TReportElement e = *selected;
-    e.width = std::max(1.0, Snap(widthMm));
-    e.height = std::max(1.0, Snap(heightMm));
+    e.width = std::max(1.0, sizeMm.width());
+    e.height = std::max(1.0, sizeMm.height());
     ChangeSelected(e, Tr("Größe ändern"));
 }
 
@@ -215,18 +312,36 @@ void TReportDesigner::ChangeSelected(const TReportElement& changed, const QStrin
     if (!Selected())
         return;
     TReportLayout after = layout_;
-    after.bands[size_t(selectedBand_)].elements[size_t(selectedElement_)] = changed;
+    after.bands[size_t(selection_.front().band)].elements[size_t(selection_.front().element)] = changed;
     Apply(after, what);
 }
 
+void TReportDesigner::AlignSelected(TAlignKind kind) {
+    for (const auto& entry : kAlignments)
+        if (entry.kind == kind)
+            Apply(TDesignAlignment::Aligned(layout_, selection_, kind), Tr(entry.caption));
+}
+
 void TReportDesigner::DeleteSelected() {
-    if (!Selected())
+    if (selection_.empty())
         return;
+    // From the back, so that the indexes still to erase stay valid.
+    std::vector<TElementRef> doomed = selection_;
+    std::sort(doomed.begin(), doomed.end(), [](const TElementRef& a, const TElementRef& b) {
+        return a.band != b.band ? a.band > b.band : a.element > b.element;
+    });
     TReportLayout after = layout_;
-    auto& elements = after.bands[size_t(selectedBand_)].elements;
-    elements.erase(elements.begin() + selectedElement_);
-    selectedElement_ = -1;
-    Apply(after, Tr("Löschen"));
+    for (const TElementRef& ref : doomed) {
+        auto& elements = after.bands[size_t(ref.band)].elements;
+        elements.erase(elements.begin() + ref.element);
+    }
+    Apply(after, Tr("Löschen"), {});
+}
+
+void TReportDesigner::SetSnapToEdges(bool on) {
+    snapToEdges_ = on;
+    if (snapAction_ && snapAction_->isChecked() != on)
+        snapAction_->setChecked(on);
 }
 
 void TReportDesigner::SetBandHeight(int band, double heightMm) {
@@ -298,9 +413,8 @@ void TReportDesigner::BuildPanel(QFormLayout* form) {
     for (QCheckBox* box : {bold_, italic_, wrap_, stretch_})
         connect(box, &QCheckBox::toggled, this, &TReportDesigner::PanelEdited);
     connect(bandHeight_, &QDoubleSpinBox::editingFinished, this, [this] {
-        if (!showing_ && selectedBand_ >= 0 &&
-            !qFuzzyCompare(bandHeight_->value(), layout_.bands[size_t(selectedBand_)].height))
-            SetBandHeight(selectedBand_, bandHeight_->value());
+        if (!showing_ && band_ >= 0 && !qFuzzyCompare(bandHeight_->value(), layout_.bands[size_t(band_)].height))
+            SetBandHeight(band_, bandHeight_->value());
     });
 }
 
@@ -330,8 +444,8 @@ void TReportDesigner::ShowProperties() {
     wrap_->setChecked(shown.wordWrap);
     stretch_->setChecked(shown.stretch);
     shape_->setCurrentText(shown.shape);
-    bandHeight_->setEnabled(selectedBand_ >= 0);
-    bandHeight_->setValue(selectedBand_ >= 0 ? layout_.bands[size_t(selectedBand_)].height : 0);
+    bandHeight_->setEnabled(band_ >= 0);
+    bandHeight_->setValue(band_ >= 0 ? layout_.bands[size_t(band_)].height : 0);
     showing_ = false;
 }
 
