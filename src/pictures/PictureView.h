@@ -77,6 +77,9 @@ public:
     int PicW() const { return picBitmap_.width(); }
     int PicH() const { return picBitmap_.height(); }
     const QImage& PictureBitmap() const { return picBitmap_; }
+    // Exchanges the picture bitmap with another image: a control paints a
+    // partly decoded picture this way and swaps back at once.
+    void SwapBitmap(QImage& other) { picBitmap_.swap(other); }
 
     const TSelection& Selection() const { return selection_; }
     void SetSelection(const TSelection& selection) { selection_ = selection; }

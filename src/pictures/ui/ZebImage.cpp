@@ -5,6 +5,7 @@
 #include "pictures/ui/ZebCursors.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 quint8 TZebImage::phase_ = 0;
 
@@ -31,6 +34,7 @@ TZebImage::TZebImage(QWidget* parent) : QWidget(parent), view_(picture_), timer_
     timer_->setInterval(100);
     connect(timer_, &QTimer::timeout, this, &TZebImage::TimerTick);
     connect(&picture_, &TPicture::Changed, this, &TZebImage::OnPictureSignal);
+    connect(&picture_, &TPicture::Progress, this, &TZebImage::OnPictureProgress);
 }
 
 TZebImage::~TZebImage() = default;
@@ -102,6 +106,20 @@ void TZebImage::OnPictureSignal() {
         view_.FrameChanged();
         update();
     }
+}
+
+void TZebImage::OnPictureProgress(const TPictureProgress& progress) {
+    if (incrementalDisplay_ && progress.redrawNow && progress.image && isVisible()) {
+        // The decoded part is painted now, in place of the picture bitmap;
+        // the decoder's image is handed back before it goes on.
+        QImage partial = *progress.image;
+        view_.SwapBitmap(partial);
+        if (view_.Stretch())
+            view_.Fit(size());
+        repaint();
+        view_.SwapBitmap(partial);
+    }
+    emit Progress(progress);
 }
 
 // ---------------------------------------------------------------- properties
@@ -231,8 +249,39 @@ void TZebImage::CursorForPosition(QPoint position) {
     }
 }
 
+void TZebImage::ConfineCursor() {
+    const QRect global(mapToGlobal(QPoint(0, 0)), size());
+    // A control that covers the whole screen (the viewer) needs no fence.
+    const QScreen* shownOn = screen();
+    if (size().isEmpty() || (shownOn && global.contains(shownOn->geometry())))
+        return;
+    // The button press has given the control the mouse until release, so
+    // moves outside it still arrive here and put the cursor back.
+    confinement_ = global;
+}
+
+void TZebImage::ReleaseCursor() {
+    confinement_ = QRect();
+}
+
+QPoint TZebImage::ConfinedPosition(const QMouseEvent* event) {
+    const QPoint global = event->globalPosition().toPoint();
+    if (confinement_.isEmpty() || confinement_.contains(global))
+        return event->position().toPoint();
+    const QPoint inside(std::clamp(global.x(), confinement_.left(), confinement_.right()),
+                        std::clamp(global.y(), confinement_.top(), confinement_.bottom()));
+    QCursor::setPos(screen(), inside);
+    return mapFromGlobal(inside);
+}
+
+void TZebImage::hideEvent(QHideEvent* event) {
+    ReleaseCursor();
+    QWidget::hideEvent(event);
+}
+
 void TZebImage::mousePressEvent(QMouseEvent* event) {
     autoPopup_ = true;
+    ConfineCursor();
     const QPoint position = event->position().toPoint();
     const Qt::MouseButton button = event->button();
     if (InsideSelection(position)) {
@@ -259,7 +308,7 @@ void TZebImage::mousePressEvent(QMouseEvent* event) {
 }
 
 void TZebImage::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint position = event->position().toPoint();
+    const QPoint position = event->buttons() != Qt::NoButton ? ConfinedPosition(event) : event->position().toPoint();
     if (event->buttons() != Qt::NoButton && position != pressPoint_)
         autoPopup_ = false;
     switch (drag_) {
@@ -306,7 +355,8 @@ void TZebImage::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TZebImage::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint position = event->position().toPoint();
+    const QPoint position = ConfinedPosition(event);
+    ReleaseCursor();
     drag_ = TDrag::None;
     if (view_.Selection().IsNone())
         timer_->stop();

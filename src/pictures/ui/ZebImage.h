@@ -4,7 +4,10 @@
 // with the left mouse button, draws a selection with the right one (with
 // the control's aspect ratio, outlined by moving ants) and zooms to it with
 // a left click inside it; "+", "-", "/" and "*" zoom in, out, to 100 % and
-// fit. The geometry and painting live in TPictureView, shared with the
+// fit. While a mouse button is held the cursor stays within the control
+// (unless the control covers the whole screen), so a pan or a selection
+// cannot lose the mouse outside it. With IncrementalDisplay a JPEG shows
+// slice by slice while it is decoded; Progress() reports every step. The geometry and painting live in TPictureView, shared with the
 // command-line renderer; this class adds the mouse, keys, cursors, the
 // selection timer and the back buffer.
 
@@ -89,6 +92,8 @@ public:
     static quint8 Phase() { return phase_; }
     // The cursor number shown (0: the default arrow, -1: size-all).
     int CursorNumber() const { return cursorNumber_; }
+    // The screen rectangle the mouse is kept in during a drag (empty: free).
+    QRect CursorConfinement() const { return confinement_; }
 
 signals:
     void Click();
@@ -96,7 +101,9 @@ signals:
     void MouseDown(Qt::MouseButton button, QPoint position);
     void MouseMove(QPoint position);
     void MouseUp(Qt::MouseButton button, QPoint position);
-    void Progress(int percent);
+    // Each progress report of the picture while it is decoded, after the
+    // control has painted it (with IncrementalDisplay).
+    void Progress(const TPictureProgress& progress);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -106,10 +113,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void PictureChanged();
     void OnPictureSignal();
+    void OnPictureProgress(const TPictureProgress& progress);
+    void ConfineCursor();
+    void ReleaseCursor();
+    // The mouse position, brought back into the confinement (the cursor is
+    // put back there too when it left it).
+    QPoint ConfinedPosition(const QMouseEvent* event);
     void TimerTick();
     void SetCursorNumber(int number);
     void CursorForPosition(QPoint position);
@@ -130,5 +144,6 @@ private:
     QPoint pressPoint_;
     QPoint lastPoint_;
     int cursorNumber_ = 0;
+    QRect confinement_; // global coordinates; empty when the mouse is free
     static quint8 phase_; // the moving pattern's phase, shared by all controls
 };
