@@ -6,6 +6,12 @@
 // change's picture step and the viewer. The main window creates it, puts
 // its actions and panels where they belong and tells it when the current
 // record or a page changes.
+//
+// Covers also come in by drag and drop (a picture file or image dropped on a
+// picture panel or on the viewer) and from the clipboard (Ctrl+V on a
+// panel, the menu item "Bild aus Zwischenablage einfügen"); they are stored
+// in the catalogue's picture format with the read-in's question and
+// messages.
 
 #include "pictures/PictureStore.h"
 
@@ -16,6 +22,8 @@
 #include <functional>
 
 class QAction;
+class QImage;
+class TFormPicView;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -55,6 +63,7 @@ public:
     QAction* Bildauslesen1() const { return bildauslesen1_; }
     QAction* Bildeinlesen1() const { return bildeinlesen1_; }
     QAction* BildausDatenbankloeschen1() const { return bildausDatenbankloeschen1_; }
+    QAction* BildAusZwischenablage1() const { return bildAusZwischenablage1_; }
     QAction* ToolbarButton() const { return toolbarButton_; }
 
     // CheckBlobType shows its converted count here ("PanelAktuell") and
@@ -71,6 +80,10 @@ public:
     void Bildeinlesen1Click();
     void Bildauslesen1Click();
     void BildausDatenbankloeschen1Click();
+    // The clipboard's image as the current record's cover.
+    void BildAusZwischenablage1Click();
+    // A dropped picture file or image as the current record's cover.
+    void DropCover(const QString& file, const QImage& image);
     // The viewer command: hourglass; the viewer when the record has a picture.
     void ShowPictureClick();
     // Opens the viewer on the current record's picture.
@@ -98,6 +111,18 @@ signals:
     void ViewerShown(QWidget* viewer);
 
 private:
+    // The read-in's steps for a cover that arrives as a file or an image:
+    // the overwrite question, the bytes in the catalogue's format, the
+    // store, "PicturePath" (for a file), the rule and the picture shown.
+    // True when it was stored.
+    bool StoreCover(const QString& file, const QImage& image);
+    // The picture step again for the page whose picture is on screen.
+    void ShowStoredCover();
+    // The viewer shows the current record's picture; false after the
+    // reader's error (already shown).
+    bool LoadViewer(TFormPicView& viewer);
+    void ViewerMoveRecord(TFormPicView& viewer, int delta);
+
     QWidget* window_;
     TAdsTable& table_;
     TUserInterface& ui_;
@@ -113,6 +138,7 @@ private:
     QAction* bildauslesen1_ = nullptr;
     QAction* bildeinlesen1_ = nullptr;
     QAction* bildausDatenbankloeschen1_ = nullptr;
+    QAction* bildAusZwischenablage1_ = nullptr;
     QAction* toolbarButton_ = nullptr;
     std::array<QFrame*, 3> panels_{};
     std::array<TZebImage*, 3> images_{};

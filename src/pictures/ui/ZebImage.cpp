@@ -187,6 +187,12 @@ void TZebImage::ZoomToRect(TPictureView::TSelection rect) {
     QApplication::restoreOverrideCursor();
 }
 
+bool TZebImage::Fitted() const {
+    if (PicW() == 0 || PicH() == 0)
+        return false;
+    return view_.Stretch() || view_.Zoom() == view_.FitZoom(size());
+}
+
 bool TZebImage::SelectionTimerActive() const {
     return timer_->isActive();
 }
@@ -369,7 +375,7 @@ void TZebImage::mouseReleaseEvent(QMouseEvent* event) {
 void TZebImage::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    if (PicW() != 0 && PicH() != 0) {
+    if (fitOnDblClick_ && PicW() != 0 && PicH() != 0) {
         view_.Fit(size());
         update();
     }

@@ -78,6 +78,12 @@ public:
     void SetTransparent(bool transparent);
     int Zoom() const { return view_.Zoom(); }
     void SetZoom(int zoom);
+    // Whether the picture is shown fitted to the control (Stretch, or a zoom
+    // that equals the fit); false for an empty picture.
+    bool Fitted() const;
+    // A double-click fits the picture before DblClick() fires (default);
+    // off, the owner decides what a double-click does.
+    void SetFitOnDblClick(bool on) { fitOnDblClick_ = on; }
     QMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
 
@@ -140,6 +146,7 @@ private:
     bool transparent_ = false;
     bool changing_ = false; // inside PictureChanged
     bool autoPopup_ = true;
+    bool fitOnDblClick_ = true;
     TDrag drag_ = TDrag::None;
     QPoint pressPoint_;
     QPoint lastPoint_;
