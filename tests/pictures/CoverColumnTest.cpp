@@ -9,6 +9,7 @@
 #include "pictures/CoverCache.h"
 #include "pictures/JpegCodec.h"
 #include "pictures/ui/CoverHeader.h"
+#include "pictures/ui/PictureCommands.h"
 #include "platform/ZebINI.h"
 #include "support/RecordingUserInterface.h"
 #include "support/TempFolder.h"
@@ -184,4 +185,38 @@ TEST_F(CoverColumnTest, GridShowsCoversInItsRowsHeader) {
     TCoverHeader::Show(&grid, nullptr, nullptr);
     EXPECT_FALSE(TCoverHeader::Shown(&grid));
     EXPECT_EQ(grid.rowHeight(0), 21);
+}
+
+TEST_F(CoverColumnTest, SettingSwitchesTheColumnOnTheGrids) {
+    AddRecords(3);
+    TGridModel model(Table());
+    QWidget window;
+    auto* grid = new QTableView(&window);
+    grid->setModel(&model);
+    bool on = false;
+    TPictureCommands::TSettings pictureSettings;
+    pictureSettings.bmp = [] { return true; };
+    pictureSettings.loadDirectly = [] { return false; };
+    pictureSettings.picturePath = [] { return QString(); };
+    pictureSettings.setPicturePath = [](const QString&) {};
+    pictureSettings.coverColumn = [&on] { return on; };
+    auto commands = std::make_unique<TPictureCommands>(&window, Table(), ui, folder.Path(), pictureSettings);
+    commands->AddGrid(grid, [&model](int row) { return model.RecNoAt(row); });
+
+    // Off by default: no column, and nothing is decoded.
+    commands->BildAnzeigeInit();
+    EXPECT_FALSE(TCoverHeader::Shown(grid));
+    EXPECT_EQ(commands->Covers(), nullptr);
+    on = true;
+    commands->BildAnzeigeInit();
+    EXPECT_TRUE(TCoverHeader::Shown(grid));
+    ASSERT_NE(commands->Covers(), nullptr);
+    on = false;
+    commands->BildAnzeigeInit();
+    EXPECT_FALSE(TCoverHeader::Shown(grid));
+    // Gone with the commands, the column does not outlive its cache.
+    on = true;
+    commands->BildAnzeigeInit();
+    commands.reset();
+    EXPECT_FALSE(TCoverHeader::Shown(grid));
 }

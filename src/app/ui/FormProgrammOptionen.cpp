@@ -75,9 +75,11 @@ TFormProgrammOptionen::TFormProgrammOptionen(TZebINI& mainSettings, THintTiming&
     bildDirektLaden_ = new QCheckBox(Tr("Bild automatisch laden (in 2. Teil)"), this);
     bildDirektLaden_->setToolTip(Tr("Lädt beim Blättern automatisch in der Datenbank gespeicherte Bilder in die "
                                     "Anzeige...."));
+    coverColumn_ = new QCheckBox(Tr("Cover in der Listenanzeige zeigen"), this);
+    coverColumn_->setToolTip(Tr("Zeigt in der Listenanzeige zu jedem Datensatz ein kleines Cover...."));
     rtf_ = new QCheckBox(Tr("Formatierter Text (RTF) in Memofeldern"), this);
     rtf_->setToolTip(Tr("Übernimmt formatierten Text (RTF) über die Zwischenablage..."));
-    for (QCheckBox* box : {dvdNoInc_, lueckenNutzen_, bildDirektLaden_, rtf_})
+    for (QCheckBox* box : {dvdNoInc_, lueckenNutzen_, bildDirektLaden_, coverColumn_, rtf_})
         layout->addWidget(box);
 
     auto* format = new QGroupBox(Tr("Unterstützter Grafiktyp"), this);
@@ -118,6 +120,7 @@ void TFormProgrammOptionen::ZebINISettingsReadINI() {
     dvdNoInc_->setChecked(settings_.INIReadBool(kMain, QStringLiteral("DVDNrInc"), false));
     lueckenNutzen_->setChecked(settings_.INIReadBool(kMain, QStringLiteral("LueckenNutzen"), false));
     bildDirektLaden_->setChecked(settings_.INIReadBool(kMain, QStringLiteral("BildDirektLaden"), false));
+    coverColumn_->setChecked(settings_.INIReadBool(kMain, QStringLiteral("CoverColumn"), false));
     rtf_->setChecked(settings_.INIReadBool(kMain, QStringLiteral("RTFinMemofelder"), true));
     formatInForce_ = settings_.INIReadBool(kMain, QStringLiteral("BMP"), true);
     (formatInForce_ ? bmp_ : jpg_)->setChecked(true);
@@ -127,6 +130,7 @@ void TFormProgrammOptionen::ZebINISettingsWriteINI() {
     settings_.INIWriteBool(kMain, QStringLiteral("RTFinMemofelder"), rtf_->isChecked());
     settings_.INIWriteBool(kMain, QStringLiteral("DVDNrInc"), dvdNoInc_->isChecked());
     settings_.INIWriteBool(kMain, QStringLiteral("BildDirektLaden"), bildDirektLaden_->isChecked());
+    settings_.INIWriteBool(kMain, QStringLiteral("CoverColumn"), coverColumn_->isChecked());
     settings_.INIWriteBool(kMain, QStringLiteral("BMP"), bmp_->isChecked());
 }
 

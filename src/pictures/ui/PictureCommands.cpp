@@ -1,8 +1,10 @@
 #include "pictures/ui/PictureCommands.h"
 
+#include "pictures/CoverCache.h"
 #include "pictures/CoverIntake.h"
 #include "pictures/PictureConverter.h"
 #include "pictures/ui/CoverDropTarget.h"
+#include "pictures/ui/CoverHeader.h"
 #include "pictures/ui/FormPicView.h"
 #include "pictures/ui/PicturePreview.h"
 #include "pictures/ui/ZebImage.h"
@@ -51,6 +53,13 @@ TPictureCommands::TPictureCommands(QWidget* window, TAdsTable& table, TUserInter
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
                                                                                         : QString();
     };
+}
+
+TPictureCommands::~TPictureCommands() {
+    // The grids outlive this; their cover column must not outlive the cache.
+    for (auto& [grid, recnoAt] : grids_)
+        if (grid)
+            TCoverHeader::Show(grid, nullptr, nullptr);
 }
 
 // ---------------------------------------------------------------- placing
@@ -116,11 +125,21 @@ void TPictureCommands::ApplyRule() {
             action->setEnabled(has);
 }
 
+void TPictureCommands::AddGrid(QTableView* grid, std::function<qint64(int row)> recnoAt) {
+    grids_.emplace_back(grid, std::move(recnoAt));
+}
+
 void TPictureCommands::BildAnzeigeInit() {
     const bool on = settings_.loadDirectly();
     for (QFrame* panel : panels_)
         if (panel)
             panel->setVisible(on);
+    const bool covers = settings_.coverColumn && settings_.coverColumn();
+    if (covers && !covers_)
+        covers_ = std::make_unique<TCoverCache>(table_, QSize(36, 48));
+    for (auto& [grid, recnoAt] : grids_)
+        if (grid)
+            TCoverHeader::Show(grid, covers ? covers_.get() : nullptr, recnoAt);
 }
 
 void TPictureCommands::RecordChanged(int kind, bool secondPartShown) {

@@ -16,14 +16,20 @@
 #include "pictures/PictureStore.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QTableView>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QImage;
 class TFormPicView;
+class TCoverCache;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -41,6 +47,7 @@ public:
         std::function<bool()> loadDirectly;                 // "BildDirektLaden", default false
         std::function<QString()> picturePath;               // "PicturePath", default the program folder
         std::function<void(const QString&)> setPicturePath; // after a read-in
+        std::function<bool()> coverColumn;                  // "CoverColumn", default false (unset: off)
     };
     // The file dialogs; tests replace them. Both get the folder to open in
     // and the filter in the program's form ("Text (*.EXT)|*.EXT"); an empty
@@ -49,6 +56,7 @@ public:
 
     TPictureCommands(QWidget* window, TAdsTable& table, TUserInterface& ui, const QString& programFolder,
                      TSettings settings);
+    ~TPictureCommands() override;
 
     // --- where the main window puts them ------------------------------------------
     void AddMenuItems(QMenu* edit);
@@ -57,6 +65,10 @@ public:
     // The picture panel of a kind's "2. Teil" (0 film, 1 music, 2 data).
     QFrame* CreatePanel(int kind, QWidget* parent);
     QFrame* Panel(int kind) const { return panels_[size_t(kind)]; }
+    // A list grid that shows the cover column while "CoverColumn" is on;
+    // recnoAt gives the record number of a grid row.
+    void AddGrid(QTableView* grid, std::function<qint64(int row)> recnoAt);
+    TCoverCache* Covers() const { return covers_.get(); }
     TZebImage& Image(int kind) const { return *images_[size_t(kind)]; }
 
     QAction* ShowItem() const { return showItem_; }
@@ -100,7 +112,8 @@ public:
     // The picture commands rule: show, write out and clear are enabled
     // exactly when the current record has a picture.
     void ApplyRule();
-    // Shows the three panels exactly when "BildDirektLaden" is on.
+    // Shows the three panels exactly when "BildDirektLaden" is on, and the
+    // grids' cover column exactly when "CoverColumn" is on.
     void BildAnzeigeInit();
     // The record change's picture step for the kind shown; secondPartShown:
     // its "2. Teil" is the active tab.
@@ -142,4 +155,6 @@ private:
     QAction* toolbarButton_ = nullptr;
     std::array<QFrame*, 3> panels_{};
     std::array<TZebImage*, 3> images_{};
+    std::vector<std::pair<QPointer<QTableView>, std::function<qint64(int)>>> grids_;
+    std::unique_ptr<TCoverCache> covers_; // made when the column is first shown
 };
