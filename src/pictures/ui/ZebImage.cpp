@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,7 +35,25 @@ TZebImage::TZebImage(QWidget* parent) : QWidget(parent), view_(picture_), timer_
     timer_->setInterval(100);
     connect(timer_, &QTimer::timeout, this, &TZebImage::TimerTick);
     connect(&picture_, &TPicture::Changed, this, &TZebImage::OnPictureSignal);
-    connect(&picture_, &TPicture::Progress, this, &TZebImage::OnPictureProgress);
+}
+
+void TZebImage::SetIncrementalDisplay(bool on) {
+    incrementalDisplay_ = on;
+    LinkProgress();
+}
+
+void TZebImage::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&TZebImage::Progress))
+        LinkProgress();
+    QWidget::connectNotify(signal);
+}
+
+void TZebImage::LinkProgress() {
+    const bool wanted = incrementalDisplay_ || isSignalConnected(QMetaMethod::fromSignal(&TZebImage::Progress));
+    if (wanted && !progressLink_)
+        progressLink_ = connect(&picture_, &TPicture::Progress, this, &TZebImage::OnPictureProgress);
+    else if (!wanted && progressLink_)
+        disconnect(progressLink_);
 }
 
 TZebImage::~TZebImage() = default;

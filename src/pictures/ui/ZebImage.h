@@ -71,7 +71,7 @@ public:
     bool ShowThumb() const { return view_.ShowThumb(); }
     void SetShowThumb(bool showThumb);
     bool IncrementalDisplay() const { return incrementalDisplay_; }
-    void SetIncrementalDisplay(bool on) { incrementalDisplay_ = on; }
+    void SetIncrementalDisplay(bool on);
     bool Stretch() const { return view_.Stretch(); }
     void SetStretch(bool stretch);
     bool Transparent() const { return transparent_; }
@@ -120,11 +120,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void PictureChanged();
     void OnPictureSignal();
     void OnPictureProgress(const TPictureProgress& progress);
+    // The picture reports its decoding only while someone wants it (the
+    // incremental display or a listener of Progress()): otherwise a decode
+    // goes in one piece.
+    void LinkProgress();
     void ConfineCursor();
     void ReleaseCursor();
     // The mouse position, brought back into the confinement (the cursor is
@@ -143,6 +148,7 @@ private:
     bool autoSize_ = false;
     bool center_ = false;
     bool incrementalDisplay_ = false;
+    QMetaObject::Connection progressLink_;
     bool transparent_ = false;
     bool changing_ = false; // inside PictureChanged
     bool autoPopup_ = true;
