@@ -229,6 +229,9 @@ public:
             if (run.run_type == Run::RT_Iteration) {
                 times_[run.benchmark_name()] = run.GetAdjustedRealTime();
                 cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+                const auto rows = run.counters.find("rows_per_page");
+                if (rows != run.counters.end())
+                    rowsPerPage_[run.benchmark_name()] = rows->second.value;
             }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -250,15 +253,23 @@ public:
         std::printf("\nOpen a record with a 2000x3000 JPEG cover and show it (target < 100 ms):\n");
         line("panel (thumb scale):", "BM_OpenRecordShowCoverInPanel/real_time", "BM_DecodeFileAlonePanelScale/real_time");
         line("full size (viewer):", "BM_OpenRecordShowCoverFullSize/real_time", "BM_DecodeFileAloneFull/real_time");
-        const double plain = time("BM_GridPagePlain/real_time");
-        const double covers = time("BM_GridPageWithCovers/real_time");
-        std::printf("Grid page of %d records: plain %.2f ms, with covers %.2f ms (%.2f x)\n", kGridRecords, plain,
-                    covers, covers / plain);
+        // The cover column makes rows taller, so a page holds fewer: the
+        // time per row scrolled past is the fair comparison.
+        auto perRow = [&](const std::string& name) {
+            const auto rows = rowsPerPage_.find(name);
+            return rows == rowsPerPage_.end() || rows->second <= 0 ? 0.0 : time(name) / rows->second;
+        };
+        const double plain = perRow("BM_GridPagePlain/real_time");
+        const double covers = perRow("BM_GridPageWithCovers/real_time");
+        std::printf("Grid of %d records, Page Down and paint: plain %.3f ms per row, with covers %.3f ms per row "
+                    "(%.2f x)\n",
+                    kGridRecords, plain, covers, covers / plain);
     }
 
 private:
     std::map<std::string, double> times_;
     std::map<std::string, double> cpu_;
+    std::map<std::string, double> rowsPerPage_;
 };
 
 } // namespace

@@ -16,8 +16,10 @@ TCoverCache::TCoverCache(TAdsTable& table, QSize box, int capacity, QObject* par
         if (!table_.Active())
             return;
         const qint64 current = table_.RecNo();
-        if (current == lastCurrent_)
+        if (current == lastCurrent_ && (covers_.contains(current) || waiting_.contains(current))) {
             Forget(current);
+            emit CoverChanged(current);
+        }
         lastCurrent_ = current;
     });
 }

@@ -50,7 +50,10 @@ public:
     static QImage MakeCover(const QByteArray& bytes, QSize box);
 
 signals:
+    // A cover was decoded and is known now.
     void CoverReady(qint64 recno);
+    // A record's picture changed: what shows its cover asks again.
+    void CoverChanged(qint64 recno);
 
 private:
     struct TJob {

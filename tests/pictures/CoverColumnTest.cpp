@@ -139,12 +139,16 @@ TEST_F(CoverColumnTest, CoversArriveAreKeptBoundedAndFollowChanges) {
         WaitForCover(cache, recnos[i]);
     EXPECT_LE(cache.Count(), 40);
 
-    // A new picture in the current record: its cover is read again.
+    // A new picture in the current record: its cover is read again, and
+    // whoever shows it hears so.
     ASSERT_TRUE(Table().GotoRecNo(recnos[0]));
+    QSignalSpy changedSignal(&cache, &TCoverCache::CoverChanged);
     Table().Edit();
     Table().FieldByName(QStringLiteral("Picture")).SetAsBytes(TJpegCodec::Encode(Plain(600, 400, kColours[2])));
     Table().Post();
     EXPECT_FALSE(cache.Knows(recnos[0]));
+    ASSERT_GE(changedSignal.count(), 1);
+    EXPECT_EQ(changedSignal.front().front().toLongLong(), recnos[0]);
     const QImage changed = WaitForCover(cache, recnos[0]);
     EXPECT_EQ(changed.size(), QSize(36, 24));
     EXPECT_TRUE(Near(changed.pixel(18, 12), kColours[2]));

@@ -28,6 +28,7 @@ TCoverHeader::TCoverHeader(TCoverCache& cache, TRecNoAt recnoAt, QWidget* parent
     // A cover that arrives repaints the header's cells on screen; nothing
     // is laid out again.
     connect(&cache_, &TCoverCache::CoverReady, viewport(), [this] { viewport()->update(); });
+    connect(&cache_, &TCoverCache::CoverChanged, viewport(), [this] { viewport()->update(); });
 }
 
 void TCoverHeader::Show(QTableView* grid, TCoverCache* cache, TRecNoAt recnoAt) {
