@@ -112,6 +112,7 @@ protected:
     }
     QByteArray Stored() { return Table().FieldByName(QStringLiteral("Picture")).AsBytes(); }
 
+    bool application = (EnsureApplication(), true); // before any widget
     TTempFolder folder;
     TRecordingUserInterface ui;
     TZebINI settings{QStringLiteral("ZebINI_Prog"), folder.Path()};
@@ -318,6 +319,13 @@ TEST_F(CoverDropAndPasteTest, ViewerTogglesFitAndKeepsTheZoomFromRecordToRecord)
         std::unique_ptr<QMimeData> drag(FileDrag(dropped));
         DropOn(viewer, drag.get());
         EXPECT_EQ(image.PicW(), 40);
+        // And so does one pasted there.
+        QGuiApplication::clipboard()->setImage(Stripes(44, 33));
+        ui.answers.push_back(true);
+        viewer->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(viewer));
+        QTest::keyClick(&image, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(image.PicW(), 44);
         viewer->Schliessen1()->trigger();
     });
     commands->ShowItem()->setEnabled(true);
@@ -327,5 +335,5 @@ TEST_F(CoverDropAndPasteTest, ViewerTogglesFitAndKeepsTheZoomFromRecordToRecord)
     EXPECT_EQ(seen[1], std::make_pair(100, false));
     EXPECT_EQ(seen[2], std::make_pair(105, false));
     EXPECT_EQ(Table().FieldByName(QStringLiteral("Title")).AsString(), QStringLiteral("Platte 2"));
-    EXPECT_EQ(TCoverIntake::Decode(Stored()).size(), QSize(40, 30));
+    EXPECT_EQ(TCoverIntake::Decode(Stored()).size(), QSize(44, 33));
 }

@@ -227,12 +227,16 @@ void TPictureCommands::ShowStoredCover() {
 }
 
 void TPictureCommands::BildAusZwischenablage1Click() {
+    PasteCover();
+}
+
+bool TPictureCommands::PasteCover() {
     const QImage image = QGuiApplication::clipboard()->image();
     if (image.isNull()) {
         ui_.ShowMessage(Tr("Die Zwischenablage enthält kein Bild !"));
-        return;
+        return false;
     }
-    StoreCover(QString(), image);
+    return StoreCover(QString(), image);
 }
 
 void TPictureCommands::DropCover(const QString& file, const QImage& image) {
@@ -326,6 +330,13 @@ void TPictureCommands::zebShowPic() {
     connect(&viewer, &TFormPicView::MoveRecord, this, [this, &viewer](int delta) { ViewerMoveRecord(viewer, delta); });
     new TCoverDropTarget(&viewer, [this, &viewer](const TCoverDropTarget::TDrop& drop) {
         if (StoreCover(drop.file, drop.image) && LoadViewer(viewer))
+            viewer.ZebImage1().SetStretch(true);
+    });
+    auto* paste = new QAction(&viewer);
+    paste->setShortcut(QKeySequence::Paste);
+    viewer.addAction(paste);
+    connect(paste, &QAction::triggered, this, [this, &viewer] {
+        if (PasteCover() && LoadViewer(viewer))
             viewer.ZebImage1().SetStretch(true);
     });
     viewer.showMaximized();

@@ -9,7 +9,8 @@
 //
 // Covers also come in by drag and drop (a picture file or image dropped on a
 // picture panel or on the viewer) and from the clipboard (Ctrl+V on a
-// panel, the menu item "Bild aus Zwischenablage einfügen"); they are stored
+// panel or in the viewer, the menu item "Bild aus Zwischenablage
+// einfügen"); they are stored
 // in the catalogue's picture format with the read-in's question and
 // messages.
 
@@ -129,6 +130,8 @@ private:
     // store, "PicturePath" (for a file), the rule and the picture shown.
     // True when it was stored.
     bool StoreCover(const QString& file, const QImage& image);
+    // The clipboard's image through StoreCover; says so when there is none.
+    bool PasteCover();
     // The picture step again for the page whose picture is on screen.
     void ShowStoredCover();
     // The viewer shows the current record's picture; false after the
