@@ -26,7 +26,7 @@ class TCoverCache : public QObject {
 
 public:
     static constexpr int kDefaultCapacity = 2000; // covers kept
-    static constexpr int kMaxWaiting = 64;        // requests waiting for the worker
+    static constexpr int kMaxWaiting = 32;        // requests waiting for the worker (a page or two)
 
     TCoverCache(TAdsTable& table, QSize box, int capacity = kDefaultCapacity, QObject* parent = nullptr);
     ~TCoverCache() override;
