@@ -35,7 +35,11 @@ TCoverCache::~TCoverCache() {
 QImage TCoverCache::MakeCover(const QByteArray& bytes, QSize box) {
     QImage image;
     try {
-        image = TJpegCodec::Decode(bytes, 8, TJpegDct::Speed);
+        // 1/8 for a cover of ordinary size; a small picture is reduced only
+        // as far as it still fills the box (the picture control's rule).
+        const TJpegCodec::TInfo info = TJpegCodec::ReadHeader(bytes);
+        const int scale = TJpegCodec::ThumbScale(info.width, info.height, box.width(), box.height());
+        image = TJpegCodec::Decode(bytes, scale, TJpegDct::Speed);
     } catch (const EMovarixError&) {
         image = QImage::fromData(bytes);
     }

@@ -2,8 +2,9 @@
 // TCoverCache: small covers of catalogue records for the list grids. A
 // record's picture is read on the caller's thread (the table is not shared
 // between threads) and decoded on a worker of the cache's own: JPEGs at 1/8
-// of their size with the fast DCT, bitmaps read whole, then scaled to fit
-// the cover box. Until a cover is ready Cover() gives a null image and
+// of their size with the fast DCT (a small picture only as far reduced as
+// it still fills the box), bitmaps read whole, then scaled to fit the cover
+// box. Until a cover is ready Cover() gives a null image and
 // CoverReady() says when it has arrived, so painting never waits for a
 // decode. Covers are kept per record number in a bounded cache; the newest
 // requests are decoded first and only a bounded number wait, so scrolling

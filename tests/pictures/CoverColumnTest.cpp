@@ -95,7 +95,8 @@ TEST(CoverCacheTest, CoversAreSmallAndKeepTheirShape) {
     };
     const TCase cases[] = {
         {{2000, 3000}, true, {32, 48}},   // 1/8 gives 250 × 375, scaled into the box
-        {{160, 240}, true, {20, 30}},     // 1/8 already fits: not enlarged
+        {{160, 240}, true, {32, 48}},     // decoded at 1/4 (40 × 60), which still fills the box
+        {{24, 30}, true, {24, 30}},       // smaller than the box: full size, not enlarged
         {{300, 100}, false, {36, 12}},    // a wide bitmap
         {{30, 40}, false, {30, 40}},      // small enough as it is
     };
