@@ -10,6 +10,10 @@ TCoverCache::TCoverCache(TAdsTable& table, QSize box, int capacity, QObject* par
     : QObject(parent), table_(table), box_(box), covers_(capacity) {
     // One worker: the other core stays with the window.
     pool_.setMaxThreadCount(1);
+    // A new view may stand for other records under the same numbers (a
+    // reorganised or restored catalogue); the covers on screen are decoded
+    // again, which the worker does without holding up the window.
+    connect(&table_, &TAdsTable::ViewChanged, this, &TCoverCache::Clear);
     // The signal also comes for moves; only a change of the record that was
     // current already can have changed its picture.
     connect(&table_, &TAdsTable::RecordChanged, this, [this] {

@@ -43,7 +43,8 @@ public:
     int Capacity() const { return covers_.maxCost(); }
     // The record's picture changed: its cover is read again when asked for.
     void Forget(qint64 recno);
-    // Everything is read again (another catalogue, converted pictures).
+    // Everything is read again; done whenever the table's view changes
+    // (another catalogue, a reorganisation, a new order or filter).
     void Clear();
 
     // The cover of picture bytes as the worker makes it; null when no

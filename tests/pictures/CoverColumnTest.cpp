@@ -158,6 +158,10 @@ TEST_F(CoverColumnTest, CoversArriveAreKeptBoundedAndFollowChanges) {
     ASSERT_TRUE(Table().GotoRecNo(recnos[1]));
     EXPECT_TRUE(cache.Knows(recnos[0]));
     EXPECT_TRUE(cache.Knows(recnos[1]));
+    // A rebuilt view may number other records: everything is read again.
+    Table().Refresh();
+    EXPECT_EQ(cache.Count(), 0);
+    EXPECT_FALSE(cache.Knows(recnos[1]));
 }
 
 TEST_F(CoverColumnTest, GridShowsCoversInItsRowsHeader) {
