@@ -110,6 +110,11 @@ TJpegCodec::TInfo TJpegCodec::ReadHeader(QByteArrayView data) {
 }
 
 QImage TJpegCodec::Decode(QByteArrayView data, int scaleDenom, TJpegDct dct, const TLimits& limits) {
+    return Decode(data, scaleDenom, dct, limits, nullptr);
+}
+
+QImage TJpegCodec::Decode(QByteArrayView data, int scaleDenom, TJpegDct dct, const TLimits& limits,
+                          const TSliceDone& sliceDone) {
     if (scaleDenom != 1 && scaleDenom != 2 && scaleDenom != 4 && scaleDenom != 8)
         throw EJpegError(QStringLiteral("Invalid JPEG scale 1/%1").arg(scaleDenom));
     if (data.isEmpty())
@@ -150,13 +155,29 @@ QImage TJpegCodec::Decode(QByteArrayView data, int scaleDenom, TJpegDct dct, con
     if (cmyk)
         row.resize(size_t(d.info.output_width) * 4);
     const bool inverted = d.info.saw_Adobe_marker;
-    while (d.info.output_scanline < d.info.output_height) {
-        uchar* line = image.scanLine(int(d.info.output_scanline));
-        JSAMPROW target = cmyk ? row.data() : line;
-        if (jpeg_read_scanlines(&d.info, &target, 1) != 1)
-            break;
-        if (cmyk)
-            CmykToRgb(row.data(), line, d.info.output_width, inverted);
+    // Without a listener the whole height is one slice: no extra work.
+    const JDIMENSION slice =
+        sliceDone ? std::max<JDIMENSION>(8, (d.info.output_height + 15) / 16) : d.info.output_height;
+    if (sliceDone)
+        image.fill(Qt::black); // what a listener shows of the rows still to come
+    bool ended = false;
+    while (!ended && d.info.output_scanline < d.info.output_height) {
+        const JDIMENSION first = d.info.output_scanline;
+        const JDIMENSION end = std::min(d.info.output_height, first + slice);
+        while (d.info.output_scanline < end) {
+            uchar* line = image.scanLine(int(d.info.output_scanline));
+            JSAMPROW target = cmyk ? row.data() : line;
+            if (jpeg_read_scanlines(&d.info, &target, 1) != 1) {
+                ended = true;
+                break;
+            }
+            if (cmyk)
+                CmykToRgb(row.data(), line, d.info.output_width, inverted);
+        }
+        // Called between the library's calls: an exception from the listener
+        // leaves through the decompressor's destructor, not across C frames.
+        if (sliceDone && d.info.output_scanline > first)
+            sliceDone(image, int(first), int(d.info.output_scanline - first));
     }
     jpeg_finish_decompress(&d.info);
     return image;

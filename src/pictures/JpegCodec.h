@@ -19,6 +19,8 @@
 #include <QByteArrayView>
 #include <QImage>
 
+#include <functional>
+
 enum class TJpegDct { Quality, Speed };
 
 class TJpegCodec {
@@ -44,6 +46,14 @@ public:
     // (ceil(width / scaleDenom) × ceil(height / scaleDenom)). scaleDenom is
     // 1, 2, 4 or 8. Throws EJpegError.
     static QImage Decode(QByteArrayView data, int scaleDenom, TJpegDct dct, const TLimits& limits);
+    // As above, reporting each slice of rows as soon as it is decoded: the
+    // image (rows not decoded yet are black), the first row of the slice and
+    // its number of rows. The image is valid only during the call, and a copy
+    // kept beyond it would make the decoder copy the whole image at the next
+    // slice. A slice is about a sixteenth of the height (at least 8 rows).
+    using TSliceDone = std::function<void(const QImage& image, int firstRow, int rows)>;
+    static QImage Decode(QByteArrayView data, int scaleDenom, TJpegDct dct, const TLimits& limits,
+                         const TSliceDone& sliceDone);
     static QImage Decode(QByteArrayView data, int scaleDenom = 1, TJpegDct dct = TJpegDct::Quality);
 
     // Baseline JPEG of the image, colour (YCbCr 4:2:0 as the library's

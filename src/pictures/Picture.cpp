@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 
 TPicture::TPicture(QObject* parent) : QObject(parent) {}
 
@@ -152,7 +153,7 @@ QImage TPicture::Image() {
         return bitmap_;
     case TKind::Jpeg:
         if (!jpegDecoded_) {
-            bitmap_ = TJpegCodec::Decode(jpeg_, jpegScale_, jpegDct_);
+            bitmap_ = DecodeJpeg();
             jpegDecoded_ = true;
         }
         return bitmap_;
@@ -161,4 +162,33 @@ QImage TPicture::Image() {
     default:
         return QImage();
     }
+}
+
+QImage TPicture::DecodeJpeg() {
+    // Nobody listens: one plain decode.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TPicture::Progress)))
+        return TJpegCodec::Decode(jpeg_, jpegScale_, jpegDct_);
+    const QString message = QStringLiteral("JPEG");
+    TPictureProgress progress;
+    progress.message = message;
+    emit Progress(progress);
+    QImage image = TJpegCodec::Decode(
+        jpeg_, jpegScale_, jpegDct_, TJpegCodec::TLimits(), [this, &message](const QImage& partial, int first, int rows) {
+            TPictureProgress running;
+            running.stage = TProgressStage::Running;
+            running.percentDone = partial.height() > 0 ? int(qint64(first + rows) * 100 / partial.height()) : 100;
+            running.redrawNow = true;
+            running.rect = QRect(0, first, partial.width(), rows);
+            running.message = message;
+            running.image = &partial;
+            emit Progress(running);
+        });
+    TPictureProgress ending;
+    ending.stage = TProgressStage::Ending;
+    ending.percentDone = 100;
+    ending.rect = image.rect();
+    ending.message = message;
+    ending.image = &image;
+    emit Progress(ending);
+    return image;
 }

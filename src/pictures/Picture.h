@@ -4,9 +4,11 @@
 // scale and with the DCT the control asks for) or a GIF (TGIFImage, which
 // may animate). Files are loaded by their extension through TGraphicFormats,
 // so every format registered there is accepted. Changed() fires on every
-// change, also when an animated GIF moves to its next frame.
+// change, also when an animated GIF moves to its next frame. Decoding a JPEG
+// reports its progress slice by slice (Progress()).
 
 #include "pictures/JpegCodec.h"
+#include "pictures/PictureProgress.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -64,9 +66,13 @@ public:
 
 signals:
     void Changed();
+    // Reports while a JPEG is decoded (see TPictureProgress); a listener may
+    // paint the part decoded so far.
+    void Progress(const TPictureProgress& progress);
 
 private:
     void Reset(TKind kind);
+    QImage DecodeJpeg();
 
     TKind kind_ = TKind::None;
     QImage bitmap_;  // the bitmap, or the decoded JPEG

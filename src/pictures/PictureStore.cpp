@@ -36,7 +36,7 @@ QByteArray TPictureStore::Bytes() const {
     return table_.FieldByName(kPicture).AsBytes();
 }
 
-void TPictureStore::ReadIn(const QString& file) {
+template <typename TWrite> void TPictureStore::StoreWith(const QString& source, TWrite write) {
     // The pending edit goes first, through the record rules; a refusal has
     // told the user why and ends the command.
     if (table_.State() == TAdsTable::TState::Edit || table_.State() == TAdsTable::TState::Insert)
@@ -46,7 +46,7 @@ void TPictureStore::ReadIn(const QString& file) {
             throw EMovarixError(QStringLiteral("No current record"));
         table_.Edit();
         try {
-            table_.LoadBlobFromFile(kPicture, file);
+            write();
             table_.Post();
         } catch (...) {
             if (table_.State() != TAdsTable::TState::Browse)
@@ -56,8 +56,20 @@ void TPictureStore::ReadIn(const QString& file) {
     } catch (const EAbort&) {
         throw;
     } catch (const EMovarixError&) {
-        throw EMovarixError(Tr("Fehler beim Speichern des Bildes (") + file + Tr(") !"));
+        throw EMovarixError(Tr("Fehler beim Speichern des Bildes (") + source + Tr(") !"));
     }
+}
+
+void TPictureStore::ReadIn(const QString& file) {
+    StoreWith(file, [&] { table_.LoadBlobFromFile(kPicture, file); });
+}
+
+void TPictureStore::Store(const QByteArray& bytes, const QString& source) {
+    StoreWith(source, [&] {
+        if (bytes.isEmpty())
+            throw EMovarixError(QStringLiteral("No picture"));
+        table_.FieldByName(kPicture).SetAsBytes(bytes);
+    });
 }
 
 void TPictureStore::WriteOut(const QString& file) const {

@@ -33,6 +33,9 @@ public:
     // "Fehler beim Speichern des Bildes (" + file + ") !"; the record keeps
     // its picture.
     void ReadIn(const QString& file);
+    // As ReadIn, with the bytes given (a dropped or pasted cover); `source`
+    // names where they came from in the failure message.
+    void Store(const QByteArray& bytes, const QString& source);
     // Copies the picture into the file, replacing it; nothing when the
     // record has no picture. Failures are the table layer's.
     void WriteOut(const QString& file) const;
@@ -67,6 +70,9 @@ public:
     static QByteArray ReadFileBytes(const QString& path);
 
 private:
+    // ReadIn's steps around the write into the field.
+    template <typename TWrite> void StoreWith(const QString& source, TWrite write);
+
     TAdsTable& table_;
     QString programFolder_;
 };

@@ -61,14 +61,20 @@ void TPictureView::FrameChanged() {
     picBitmap_ = picture_.Image();
 }
 
-void TPictureView::Fit(QSize client) {
+int TPictureView::FitZoom(QSize client) const {
     const qint64 picW = PicW(), picH = PicH();
     if (picW * picH <= 0)
-        return;
+        return 0;
     qint64 zoom = qint64(client.width()) * 100 / picW;
     if (client.height() < zoom * picH / 100)
         zoom = qint64(client.height()) * 100 / picH;
-    zoom_ = int(zoom);
+    return int(zoom);
+}
+
+void TPictureView::Fit(QSize client) {
+    if (qint64(PicW()) * PicH() <= 0)
+        return;
+    zoom_ = FitZoom(client);
     offsetX_ = offsetY_ = 0;
 }
 

@@ -77,6 +77,9 @@ public:
     int PicW() const { return picBitmap_.width(); }
     int PicH() const { return picBitmap_.height(); }
     const QImage& PictureBitmap() const { return picBitmap_; }
+    // Exchanges the picture bitmap with another image: a control paints a
+    // partly decoded picture this way and swaps back at once.
+    void SwapBitmap(QImage& other) { picBitmap_.swap(other); }
 
     const TSelection& Selection() const { return selection_; }
     void SetSelection(const TSelection& selection) { selection_ = selection; }
@@ -96,6 +99,8 @@ public:
     // Zoom so that the picture fits the client, offsets 0. Only with a
     // non-empty picture.
     void Fit(QSize client);
+    // The zoom Fit would give; 0 for an empty picture.
+    int FitZoom(QSize client) const;
     // One step of 5 percentage points in or out around the centre (in up to
     // 10000, out down to 1); clears the selection; Stretch becomes false.
     void ZoomPicture(bool zoomIn);

@@ -117,6 +117,14 @@ bool TMainSettings::SetPicturePath(const QString& folder) {
     return settings_.INIWriteString(kMain, Key("PicturePath"), folder);
 }
 
+bool TMainSettings::CoverColumn() const {
+    return ReadBool("CoverColumn", false);
+}
+
+bool TMainSettings::SetCoverColumn(bool on) {
+    return WriteBool("CoverColumn", on);
+}
+
 bool TMainSettings::NotesAsRichText() const {
     return ReadBool("RTFinMemofelder", true);
 }

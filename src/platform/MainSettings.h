@@ -54,6 +54,9 @@ public:
     bool SetLoadPicturesDirectly(bool on);
     QString PicturePath(const QString& programFolder) const;
     bool SetPicturePath(const QString& folder);
+    // "CoverColumn": the list grids show a small cover in front of each row.
+    bool CoverColumn() const;
+    bool SetCoverColumn(bool on);
 
     // "RTFinMemofelder": notes are edited and shown as rich text.
     bool NotesAsRichText() const;

@@ -166,7 +166,7 @@ TEST(ZebImageTest, GifFilesAnimateInTheControl) {
     EXPECT_TRUE(image.Picture().IsEmpty());
 }
 
-TEST(ZebImageTest, ViewerMenuAndDoubleClickClose) {
+TEST(ZebImageTest, ViewerMenuAndDoubleClick) {
     EnsureApplication();
     TFormPicView viewer;
     EXPECT_TRUE(viewer.windowFlags() & Qt::FramelessWindowHint);
@@ -189,10 +189,16 @@ TEST(ZebImageTest, ViewerMenuAndDoubleClickClose) {
     EXPECT_EQ(viewer.ZebImage1().Zoom(), 95);
     viewer.Stretch1()->trigger();
     EXPECT_EQ(viewer.ZebImage1().Zoom(), fitted);
+    // A double-click on the picture switches between 1:1 and fit; the
+    // viewer stays open until it is closed.
     viewer.ZebImage1().SetZoom(100);
     QSignalSpy finished(&viewer, &QDialog::finished);
     QTest::mouseDClick(&viewer.ZebImage1(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(viewer.ZebImage1().Zoom(), fitted); // fitted first
+    EXPECT_EQ(viewer.ZebImage1().Zoom(), fitted);
+    QTest::mouseDClick(&viewer.ZebImage1(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(viewer.ZebImage1().Zoom(), 100);
+    EXPECT_EQ(finished.count(), 0);
+    viewer.Schliessen1()->trigger();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(viewer.isVisible());
 }

@@ -56,6 +56,8 @@ TEST(MainSettingsTest, EveryKeyReadsItsDefaultAndWritesItsLine) {
          [](auto& s) { return s.SetLoadPicturesDirectly(true); }, "BildDirektLaden=1", "true"},
         {"PicturePath", [&](auto& s) { return s.PicturePath(folder); }, folder,
          [](auto& s) { return s.SetPicturePath("/home/u/covers"); }, "PicturePath=/home/u/covers", "/home/u/covers"},
+        {"CoverColumn", [](auto& s) { return Text(s.CoverColumn()); }, "false",
+         [](auto& s) { return s.SetCoverColumn(true); }, "CoverColumn=1", "true"},
         {"RTFinMemofelder", [](auto& s) { return Text(s.NotesAsRichText()); }, "true",
          [](auto& s) { return s.SetNotesAsRichText(false); }, "RTFinMemofelder=0", "false"},
         {"Maushilfe", [](auto& s) { return Text(s.MouseHelp()); }, "true",

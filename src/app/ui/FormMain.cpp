@@ -111,6 +111,7 @@ TFormMain::TFormMain(TUserInterface& ui, const TFolders& folders, QWidget* paren
     pictureSettings.setPicturePath = [this](const QString& path) {
         main_.SetPicturePath(path);
     };
+    pictureSettings.coverColumn = [this] { return main_.CoverColumn(); };
     pictures_ = new TPictureCommands(this, session_->TableDVD(), ui_, folders_.ProgramFolder(), pictureSettings);
     pictures_->SetRestart([this] { RestartProgram(); });
     reports_ = std::make_unique<TReportCommands>(ui_, this);
@@ -232,6 +233,7 @@ void TFormMain::BuildPages() {
         connect(&grids_[k]->Model(), &TGridModel::EditFailed, this,
                 [this](const QString& message) { ui_.ErrorBox(QString(), message); });
         pageSet->addTab(grids_[k], Tr("3. Teil - Listenanzeige"));
+        pictures_->AddGrid(grids_[k], [grid = grids_[k]](int row) { return grid->Model().RecNoAt(row); });
         notebook_->addWidget(pageSet);
     }
     layout->addWidget(notebook_, 1);

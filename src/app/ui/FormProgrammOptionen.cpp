@@ -71,9 +71,11 @@ TFormProgrammOptionen::TFormProgrammOptionen(TZebINI& mainSettings, THintTiming&
     bildDirektLaden_ = new QCheckBox(Tr("Bild automatisch laden (in 2. Teil)"), this);
     bildDirektLaden_->setToolTip(Tr("Lädt beim Blättern automatisch in der Datenbank gespeicherte Bilder in die "
                                     "Anzeige...."));
+    coverColumn_ = new QCheckBox(Tr("Cover in der Listenanzeige zeigen"), this);
+    coverColumn_->setToolTip(Tr("Zeigt in der Listenanzeige zu jedem Datensatz ein kleines Cover...."));
     rtf_ = new QCheckBox(Tr("Formatierter Text (RTF) in Memofeldern"), this);
     rtf_->setToolTip(Tr("Übernimmt formatierten Text (RTF) über die Zwischenablage..."));
-    for (QCheckBox* box : {dvdNoInc_, lueckenNutzen_, bildDirektLaden_, rtf_})
+    for (QCheckBox* box : {dvdNoInc_, lueckenNutzen_, bildDirektLaden_, coverColumn_, rtf_})
         layout->addWidget(box);
 
     auto* format = new QGroupBox(Tr("Unterstützter Grafiktyp"), this);
@@ -121,6 +123,7 @@ void TFormProgrammOptionen::ZebINISettingsReadINI() {
     dvdNoInc_->setChecked(options_.AutomaticDiscNumbers());
     lueckenNutzen_->setChecked(options_.ReuseDiscNumberGaps());
     bildDirektLaden_->setChecked(options_.LoadPicturesDirectly());
+    coverColumn_->setChecked(options_.CoverColumn());
     rtf_->setChecked(options_.NotesAsRichText());
     formatInForce_ = options_.PicturesAsBmp();
     (formatInForce_ ? bmp_ : jpg_)->setChecked(true);
@@ -131,6 +134,7 @@ void TFormProgrammOptionen::ZebINISettingsWriteINI() {
     options_.SetNotesAsRichText(rtf_->isChecked());
     options_.SetAutomaticDiscNumbers(dvdNoInc_->isChecked());
     options_.SetLoadPicturesDirectly(bildDirektLaden_->isChecked());
+    options_.SetCoverColumn(coverColumn_->isChecked());
     options_.SetPicturesAsBmp(bmp_->isChecked());
     autoBackup_->Write(settings_);
 }

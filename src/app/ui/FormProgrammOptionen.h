@@ -54,6 +54,7 @@ public:
     QCheckBox* CheckBoxDVDNoInc() const { return dvdNoInc_; }
     QCheckBox* CheckBoxLueckenNutzen() const { return lueckenNutzen_; }
     QCheckBox* CheckBoxBildDirektLaden() const { return bildDirektLaden_; }
+    QCheckBox* CheckBoxCoverColumn() const { return coverColumn_; }
     QCheckBox* CheckBoxRTFinMemofelder() const { return rtf_; }
     QRadioButton* RadioButtonBMP() const { return bmp_; }
     QRadioButton* RadioButtonJPG() const { return jpg_; }
@@ -101,6 +102,7 @@ private:
     QCheckBox* dvdNoInc_ = nullptr;
     QCheckBox* lueckenNutzen_ = nullptr;
     QCheckBox* bildDirektLaden_ = nullptr;
+    QCheckBox* coverColumn_ = nullptr;
     QCheckBox* rtf_ = nullptr;
     QRadioButton* bmp_ = nullptr;
     QRadioButton* jpg_ = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/Translate.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -24,8 +25,41 @@ TFormPicView::TFormPicView(QWidget* parent) : QDialog(parent, Qt::FramelessWindo
     stretch1_ = popupMenu1_->addAction(Tr("Stretch"), this, [this] { zebImage1_->SetZoom(-1); });
     schliessen1_ = popupMenu1_->addAction(Tr("Schliessen"), this, &QDialog::accept);
     zebImage1_->SetPopupMenu(popupMenu1_);
-    // The control has fitted the picture before it reports the double-click.
-    connect(zebImage1_, &TZebImage::DblClick, this, &QDialog::accept);
+    zebImage1_->SetFitOnDblClick(false);
+    connect(zebImage1_, &TZebImage::DblClick, this, &TFormPicView::ToggleFit);
+}
+
+void TFormPicView::ToggleFit() {
+    if (zebImage1_->Fitted()) {
+        zebImage1_->SetStretch(false);
+        zebImage1_->SetZoom(100);
+    } else {
+        zebImage1_->SetStretch(true);
+    }
+}
+
+void TFormPicView::KeepZoom(bool wasFitted, int zoom) {
+    if (wasFitted) {
+        zebImage1_->SetStretch(true);
+        return;
+    }
+    zebImage1_->SetStretch(false);
+    zebImage1_->SetZoom(zoom);
+}
+
+void TFormPicView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+        emit MoveRecord(1);
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+        emit MoveRecord(-1);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 void TFormPicView::mouseDoubleClickEvent(QMouseEvent*) {

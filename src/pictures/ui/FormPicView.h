@@ -1,9 +1,11 @@
 #pragma once
 // TFormPicView: the picture viewer. A borderless, maximised window that is
 // all picture: one TZebImage fitted to it, with a popup menu for 100 %,
-// zoom in, zoom out, fit and close. A double-click on the picture fits it
-// and closes the window, and so does a double-click on the window itself.
-// The viewer exists only while it is shown.
+// zoom in, zoom out, fit and close. A double-click on the picture switches
+// between fit and 1:1; Escape or the menu closes the window. Page Down and
+// Page Up (or the right and left arrows) ask for the next and the previous
+// record; the owner shows its picture with ShowNext(), which keeps the zoom
+// the user chose. The viewer exists only while it is shown.
 
 #include <QDialog>
 
@@ -25,8 +27,20 @@ public:
     QAction* Stretch1() const { return stretch1_; }
     QAction* Schliessen1() const { return schliessen1_; }
 
+    // Double-click on the picture: fit when it is not fitted, else 1:1.
+    void ToggleFit();
+    // The picture was replaced by another record's: fitted when the last
+    // one was fitted, else at the same zoom (centred, as a new picture).
+    // `wasFitted` and `zoom` are what the viewer showed before.
+    void KeepZoom(bool wasFitted, int zoom);
+
+signals:
+    // +1 for the next record, -1 for the previous one.
+    void MoveRecord(int delta);
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TZebImage* zebImage1_ = nullptr;

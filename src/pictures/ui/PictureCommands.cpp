@@ -1,6 +1,10 @@
 #include "pictures/ui/PictureCommands.h"
 
+#include "pictures/CoverCache.h"
+#include "pictures/CoverIntake.h"
 #include "pictures/PictureConverter.h"
+#include "pictures/ui/CoverDropTarget.h"
+#include "pictures/ui/CoverHeader.h"
 #include "pictures/ui/FormPicView.h"
 #include "pictures/ui/PicturePreview.h"
 #include "pictures/ui/ZebImage.h"
@@ -10,6 +14,9 @@
 #include "store/AdsTable.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -48,6 +55,13 @@ TPictureCommands::TPictureCommands(QWidget* window, TAdsTable& table, TUserInter
     };
 }
 
+TPictureCommands::~TPictureCommands() {
+    // The grids outlive this; their cover column must not outlive the cache.
+    for (auto& [grid, recnoAt] : grids_)
+        if (grid)
+            TCoverHeader::Show(grid, nullptr, nullptr);
+}
+
 // ---------------------------------------------------------------- placing
 
 void TPictureCommands::AddMenuItems(QMenu* edit) {
@@ -57,6 +71,8 @@ void TPictureCommands::AddMenuItems(QMenu* edit) {
     bildeinlesen1_ = edit->addAction(Tr("Bild in Datenbank einlesen"), this, &TPictureCommands::Bildeinlesen1Click);
     bildausDatenbankloeschen1_ =
         edit->addAction(Tr("Bild aus Datenbank löschen"), this, &TPictureCommands::BildausDatenbankloeschen1Click);
+    bildAusZwischenablage1_ =
+        edit->addAction(Tr("Bild aus Zwischenablage einfügen"), this, &TPictureCommands::BildAusZwischenablage1Click);
     showItem_->setEnabled(false);
     bildauslesen1_->setEnabled(false);
     bildausDatenbankloeschen1_->setEnabled(false);
@@ -82,6 +98,13 @@ QFrame* TPictureCommands::CreatePanel(int kind, QWidget* parent) {
     image->SetShowThumb(true);
     layout->addWidget(image);
     connect(image, &TZebImage::DblClick, this, &TPictureCommands::ShowPictureClick);
+    new TCoverDropTarget(panel, [this](const TCoverDropTarget::TDrop& drop) { DropCover(drop.file, drop.image); });
+    // Ctrl+V while the picture has the focus (a click gives it).
+    auto* paste = new QAction(panel);
+    paste->setShortcut(QKeySequence::Paste);
+    paste->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(paste, &QAction::triggered, this, &TPictureCommands::BildAusZwischenablage1Click);
+    panel->addAction(paste);
     panels_[size_t(kind)] = panel;
     images_[size_t(kind)] = image;
     panel->setVisible(settings_.loadDirectly());
@@ -102,11 +125,21 @@ void TPictureCommands::ApplyRule() {
             action->setEnabled(has);
 }
 
+void TPictureCommands::AddGrid(QTableView* grid, std::function<qint64(int row)> recnoAt) {
+    grids_.emplace_back(grid, std::move(recnoAt));
+}
+
 void TPictureCommands::BildAnzeigeInit() {
     const bool on = settings_.loadDirectly();
     for (QFrame* panel : panels_)
         if (panel)
             panel->setVisible(on);
+    const bool covers = settings_.coverColumn && settings_.coverColumn();
+    if (covers && !covers_)
+        covers_ = std::make_unique<TCoverCache>(table_, QSize(36, 48));
+    for (auto& [grid, recnoAt] : grids_)
+        if (grid)
+            TCoverHeader::Show(grid, covers ? covers_.get() : nullptr, recnoAt);
 }
 
 void TPictureCommands::RecordChanged(int kind, bool secondPartShown) {
@@ -154,6 +187,64 @@ void TPictureCommands::Bildeinlesen1Click() {
     ApplyRule();
 }
 
+bool TPictureCommands::StoreCover(const QString& file, const QImage& image) {
+    if (store_.HasPicture() &&
+        !ui_.Confirm(Tr("Achtung, dieser Datensatz enthält schon ein Bild, jetzt überschreiben ?"),
+                     TUserInterface::TDialogKind::Confirmation))
+        return false;
+    const QString source = file.isEmpty() ? Tr("Zwischenablage") : file;
+    try {
+        QByteArray bytes;
+        {
+            THourglass hourglass(ui_);
+            try {
+                bytes = file.isEmpty() ? TCoverIntake::FromImage(image, settings_.bmp())
+                                       : TCoverIntake::FromFile(file, settings_.bmp());
+            } catch (const EMovarixError&) {
+                throw EMovarixError(Tr("Fehler beim Speichern des Bildes (") + source + Tr(") !"));
+            }
+        }
+        store_.Store(bytes, source);
+    } catch (const EAbort&) {
+        return false;
+    } catch (const EMovarixError& error) {
+        ui_.ErrorBox(QString(), error.Message());
+        ApplyRule();
+        return false;
+    }
+    if (!file.isEmpty())
+        settings_.setPicturePath(TPictureStore::PicturePathOf(file));
+    ApplyRule();
+    ShowStoredCover();
+    return true;
+}
+
+void TPictureCommands::ShowStoredCover() {
+    // Only the current kind's "2. Teil" can be on screen.
+    for (int kind = 0; kind < int(images_.size()); ++kind)
+        if (images_[size_t(kind)] && images_[size_t(kind)]->isVisible())
+            RecordChanged(kind, true);
+}
+
+void TPictureCommands::BildAusZwischenablage1Click() {
+    PasteCover();
+}
+
+bool TPictureCommands::PasteCover() {
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull()) {
+        ui_.ShowMessage(Tr("Die Zwischenablage enthält kein Bild !"));
+        return false;
+    }
+    return StoreCover(QString(), image);
+}
+
+void TPictureCommands::DropCover(const QString& file, const QImage& image) {
+    if (file.isEmpty() && image.isNull())
+        return;
+    StoreCover(file, image);
+}
+
 void TPictureCommands::Bildauslesen1Click() {
     const QString filter = TPictureStore::WriteOutFilter(bildIstJpeg_);
     if (!store_.HasPicture())
@@ -197,20 +288,57 @@ void TPictureCommands::ShowPictureClick() {
         zebShowPic();
 }
 
+bool TPictureCommands::LoadViewer(TFormPicView& viewer) {
+    // The hourglass covers the decoding, not the time the viewer is open.
+    THourglass hourglass(ui_);
+    try {
+        if (!store_.HasPicture()) {
+            viewer.ZebImage1().ClearPicture();
+            return true;
+        }
+        bildIstJpeg_ = viewer.ZebImage1().LoadStored(store_);
+    } catch (const EMovarixError& error) {
+        ui_.ErrorBox(QString(), error.Message());
+        return false;
+    }
+    return true;
+}
+
+void TPictureCommands::ViewerMoveRecord(TFormPicView& viewer, int delta) {
+    const qint64 before = table_.RecNo();
+    try {
+        delta > 0 ? table_.Next() : table_.Prior();
+    } catch (const EAbort&) {
+        return;
+    } catch (const EMovarixError& error) {
+        ui_.ErrorBox(QString(), error.Message());
+        return;
+    }
+    if (table_.RecNo() == before)
+        return;
+    const bool wasFitted = viewer.ZebImage1().Fitted() || viewer.ZebImage1().PicW() == 0;
+    const int zoom = viewer.ZebImage1().Zoom();
+    if (LoadViewer(viewer))
+        viewer.KeepZoom(wasFitted, zoom);
+}
+
 void TPictureCommands::zebShowPic() {
     TFormPicView viewer(window_);
-    {
-        // The hourglass covers the decoding, not the time the viewer is open.
-        THourglass hourglass(ui_);
-        try {
-            bildIstJpeg_ = viewer.ZebImage1().LoadStored(store_);
-        } catch (const EMovarixError& error) {
-            // The viewer goes without being shown.
-            ui_.ErrorBox(QString(), error.Message());
-            return;
-        }
-        viewer.ZebImage1().SetStretch(true);
-    }
+    if (!LoadViewer(viewer))
+        return; // the viewer goes without being shown
+    viewer.ZebImage1().SetStretch(true);
+    connect(&viewer, &TFormPicView::MoveRecord, this, [this, &viewer](int delta) { ViewerMoveRecord(viewer, delta); });
+    new TCoverDropTarget(&viewer, [this, &viewer](const TCoverDropTarget::TDrop& drop) {
+        if (StoreCover(drop.file, drop.image) && LoadViewer(viewer))
+            viewer.ZebImage1().SetStretch(true);
+    });
+    auto* paste = new QAction(&viewer);
+    paste->setShortcut(QKeySequence::Paste);
+    viewer.addAction(paste);
+    connect(paste, &QAction::triggered, this, [this, &viewer] {
+        if (PasteCover() && LoadViewer(viewer))
+            viewer.ZebImage1().SetStretch(true);
+    });
     viewer.showMaximized();
     emit ViewerShown(&viewer);
     if (viewer.isVisible())

@@ -6,16 +6,31 @@
 // change's picture step and the viewer. The main window creates it, puts
 // its actions and panels where they belong and tells it when the current
 // record or a page changes.
+//
+// Covers also come in by drag and drop (a picture file or image dropped on a
+// picture panel or on the viewer) and from the clipboard (Ctrl+V on a
+// panel or in the viewer, the menu item "Bild aus Zwischenablage
+// einfügen"); they are stored
+// in the catalogue's picture format with the read-in's question and
+// messages.
 
 #include "pictures/PictureStore.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QTableView>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
+class QImage;
+class TFormPicView;
+class TCoverCache;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -33,6 +48,7 @@ public:
         std::function<bool()> loadDirectly;                 // "BildDirektLaden", default false
         std::function<QString()> picturePath;               // "PicturePath", default the program folder
         std::function<void(const QString&)> setPicturePath; // after a read-in
+        std::function<bool()> coverColumn;                  // "CoverColumn", default false (unset: off)
     };
     // The file dialogs; tests replace them. Both get the folder to open in
     // and the filter in the program's form ("Text (*.EXT)|*.EXT"); an empty
@@ -41,6 +57,7 @@ public:
 
     TPictureCommands(QWidget* window, TAdsTable& table, TUserInterface& ui, const QString& programFolder,
                      TSettings settings);
+    ~TPictureCommands() override;
 
     // --- where the main window puts them ------------------------------------------
     void AddMenuItems(QMenu* edit);
@@ -49,12 +66,17 @@ public:
     // The picture panel of a kind's "2. Teil" (0 film, 1 music, 2 data).
     QFrame* CreatePanel(int kind, QWidget* parent);
     QFrame* Panel(int kind) const { return panels_[size_t(kind)]; }
+    // A list grid that shows the cover column while "CoverColumn" is on;
+    // recnoAt gives the record number of a grid row.
+    void AddGrid(QTableView* grid, std::function<qint64(int row)> recnoAt);
+    TCoverCache* Covers() const { return covers_.get(); }
     TZebImage& Image(int kind) const { return *images_[size_t(kind)]; }
 
     QAction* ShowItem() const { return showItem_; }
     QAction* Bildauslesen1() const { return bildauslesen1_; }
     QAction* Bildeinlesen1() const { return bildeinlesen1_; }
     QAction* BildausDatenbankloeschen1() const { return bildausDatenbankloeschen1_; }
+    QAction* BildAusZwischenablage1() const { return bildAusZwischenablage1_; }
     QAction* ToolbarButton() const { return toolbarButton_; }
 
     // CheckBlobType shows its converted count here ("PanelAktuell") and
@@ -71,6 +93,10 @@ public:
     void Bildeinlesen1Click();
     void Bildauslesen1Click();
     void BildausDatenbankloeschen1Click();
+    // The clipboard's image as the current record's cover.
+    void BildAusZwischenablage1Click();
+    // A dropped picture file or image as the current record's cover.
+    void DropCover(const QString& file, const QImage& image);
     // The viewer command: hourglass; the viewer when the record has a picture.
     void ShowPictureClick();
     // Opens the viewer on the current record's picture.
@@ -87,7 +113,8 @@ public:
     // The picture commands rule: show, write out and clear are enabled
     // exactly when the current record has a picture.
     void ApplyRule();
-    // Shows the three panels exactly when "BildDirektLaden" is on.
+    // Shows the three panels exactly when "BildDirektLaden" is on, and the
+    // grids' cover column exactly when "CoverColumn" is on.
     void BildAnzeigeInit();
     // The record change's picture step for the kind shown; secondPartShown:
     // its "2. Teil" is the active tab.
@@ -98,6 +125,20 @@ signals:
     void ViewerShown(QWidget* viewer);
 
 private:
+    // The read-in's steps for a cover that arrives as a file or an image:
+    // the overwrite question, the bytes in the catalogue's format, the
+    // store, "PicturePath" (for a file), the rule and the picture shown.
+    // True when it was stored.
+    bool StoreCover(const QString& file, const QImage& image);
+    // The clipboard's image through StoreCover; says so when there is none.
+    bool PasteCover();
+    // The picture step again for the page whose picture is on screen.
+    void ShowStoredCover();
+    // The viewer shows the current record's picture; false after the
+    // reader's error (already shown).
+    bool LoadViewer(TFormPicView& viewer);
+    void ViewerMoveRecord(TFormPicView& viewer, int delta);
+
     QWidget* window_;
     TAdsTable& table_;
     TUserInterface& ui_;
@@ -113,7 +154,10 @@ private:
     QAction* bildauslesen1_ = nullptr;
     QAction* bildeinlesen1_ = nullptr;
     QAction* bildausDatenbankloeschen1_ = nullptr;
+    QAction* bildAusZwischenablage1_ = nullptr;
     QAction* toolbarButton_ = nullptr;
     std::array<QFrame*, 3> panels_{};
     std::array<TZebImage*, 3> images_{};
+    std::vector<std::pair<QPointer<QTableView>, std::function<qint64(int)>>> grids_;
+    std::unique_ptr<TCoverCache> covers_; // made when the column is first shown
 };

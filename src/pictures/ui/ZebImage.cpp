@@ -5,13 +5,17 @@
 #include "pictures/ui/ZebCursors.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 quint8 TZebImage::phase_ = 0;
 
@@ -31,6 +35,25 @@ TZebImage::TZebImage(QWidget* parent) : QWidget(parent), view_(picture_), timer_
     timer_->setInterval(100);
     connect(timer_, &QTimer::timeout, this, &TZebImage::TimerTick);
     connect(&picture_, &TPicture::Changed, this, &TZebImage::OnPictureSignal);
+}
+
+void TZebImage::SetIncrementalDisplay(bool on) {
+    incrementalDisplay_ = on;
+    LinkProgress();
+}
+
+void TZebImage::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&TZebImage::Progress))
+        LinkProgress();
+    QWidget::connectNotify(signal);
+}
+
+void TZebImage::LinkProgress() {
+    const bool wanted = incrementalDisplay_ || isSignalConnected(QMetaMethod::fromSignal(&TZebImage::Progress));
+    if (wanted && !progressLink_)
+        progressLink_ = connect(&picture_, &TPicture::Progress, this, &TZebImage::OnPictureProgress);
+    else if (!wanted && progressLink_)
+        disconnect(progressLink_);
 }
 
 TZebImage::~TZebImage() = default;
@@ -104,6 +127,20 @@ void TZebImage::OnPictureSignal() {
     }
 }
 
+void TZebImage::OnPictureProgress(const TPictureProgress& progress) {
+    if (incrementalDisplay_ && progress.redrawNow && progress.image && isVisible()) {
+        // The decoded part is painted now, in place of the picture bitmap;
+        // the decoder's image is handed back before it goes on.
+        QImage partial = *progress.image;
+        view_.SwapBitmap(partial);
+        if (view_.Stretch())
+            view_.Fit(size());
+        repaint();
+        view_.SwapBitmap(partial);
+    }
+    emit Progress(progress);
+}
+
 // ---------------------------------------------------------------- properties
 
 void TZebImage::SetAutoSize(bool autoSize) {
@@ -169,6 +206,12 @@ void TZebImage::ZoomToRect(TPictureView::TSelection rect) {
     QApplication::restoreOverrideCursor();
 }
 
+bool TZebImage::Fitted() const {
+    if (PicW() == 0 || PicH() == 0)
+        return false;
+    return view_.Stretch() || view_.Zoom() == view_.FitZoom(size());
+}
+
 bool TZebImage::SelectionTimerActive() const {
     return timer_->isActive();
 }
@@ -231,8 +274,39 @@ void TZebImage::CursorForPosition(QPoint position) {
     }
 }
 
+void TZebImage::ConfineCursor() {
+    const QRect global(mapToGlobal(QPoint(0, 0)), size());
+    // A control that covers the whole screen (the viewer) needs no fence.
+    const QScreen* shownOn = screen();
+    if (size().isEmpty() || (shownOn && global.contains(shownOn->geometry())))
+        return;
+    // The button press has given the control the mouse until release, so
+    // moves outside it still arrive here and put the cursor back.
+    confinement_ = global;
+}
+
+void TZebImage::ReleaseCursor() {
+    confinement_ = QRect();
+}
+
+QPoint TZebImage::ConfinedPosition(const QMouseEvent* event) {
+    const QPoint global = event->globalPosition().toPoint();
+    if (confinement_.isEmpty() || confinement_.contains(global))
+        return event->position().toPoint();
+    const QPoint inside(std::clamp(global.x(), confinement_.left(), confinement_.right()),
+                        std::clamp(global.y(), confinement_.top(), confinement_.bottom()));
+    QCursor::setPos(screen(), inside);
+    return mapFromGlobal(inside);
+}
+
+void TZebImage::hideEvent(QHideEvent* event) {
+    ReleaseCursor();
+    QWidget::hideEvent(event);
+}
+
 void TZebImage::mousePressEvent(QMouseEvent* event) {
     autoPopup_ = true;
+    ConfineCursor();
     const QPoint position = event->position().toPoint();
     const Qt::MouseButton button = event->button();
     if (InsideSelection(position)) {
@@ -259,7 +333,7 @@ void TZebImage::mousePressEvent(QMouseEvent* event) {
 }
 
 void TZebImage::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint position = event->position().toPoint();
+    const QPoint position = event->buttons() != Qt::NoButton ? ConfinedPosition(event) : event->position().toPoint();
     if (event->buttons() != Qt::NoButton && position != pressPoint_)
         autoPopup_ = false;
     switch (drag_) {
@@ -306,7 +380,8 @@ void TZebImage::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TZebImage::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint position = event->position().toPoint();
+    const QPoint position = ConfinedPosition(event);
+    ReleaseCursor();
     drag_ = TDrag::None;
     if (view_.Selection().IsNone())
         timer_->stop();
@@ -319,7 +394,7 @@ void TZebImage::mouseReleaseEvent(QMouseEvent* event) {
 void TZebImage::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    if (PicW() != 0 && PicH() != 0) {
+    if (fitOnDblClick_ && PicW() != 0 && PicH() != 0) {
         view_.Fit(size());
         update();
     }

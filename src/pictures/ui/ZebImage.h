@@ -4,7 +4,10 @@
 // with the left mouse button, draws a selection with the right one (with
 // the control's aspect ratio, outlined by moving ants) and zooms to it with
 // a left click inside it; "+", "-", "/" and "*" zoom in, out, to 100 % and
-// fit. The geometry and painting live in TPictureView, shared with the
+// fit. While a mouse button is held the cursor stays within the control
+// (unless the control covers the whole screen), so a pan or a selection
+// cannot lose the mouse outside it. With IncrementalDisplay a JPEG shows
+// slice by slice while it is decoded; Progress() reports every step. The geometry and painting live in TPictureView, shared with the
 // command-line renderer; this class adds the mouse, keys, cursors, the
 // selection timer and the back buffer.
 
@@ -68,13 +71,19 @@ public:
     bool ShowThumb() const { return view_.ShowThumb(); }
     void SetShowThumb(bool showThumb);
     bool IncrementalDisplay() const { return incrementalDisplay_; }
-    void SetIncrementalDisplay(bool on) { incrementalDisplay_ = on; }
+    void SetIncrementalDisplay(bool on);
     bool Stretch() const { return view_.Stretch(); }
     void SetStretch(bool stretch);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
     int Zoom() const { return view_.Zoom(); }
     void SetZoom(int zoom);
+    // Whether the picture is shown fitted to the control (Stretch, or a zoom
+    // that equals the fit); false for an empty picture.
+    bool Fitted() const;
+    // A double-click fits the picture before DblClick() fires (default);
+    // off, the owner decides what a double-click does.
+    void SetFitOnDblClick(bool on) { fitOnDblClick_ = on; }
     QMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
 
@@ -89,6 +98,8 @@ public:
     static quint8 Phase() { return phase_; }
     // The cursor number shown (0: the default arrow, -1: size-all).
     int CursorNumber() const { return cursorNumber_; }
+    // The screen rectangle the mouse is kept in during a drag (empty: free).
+    QRect CursorConfinement() const { return confinement_; }
 
 signals:
     void Click();
@@ -96,7 +107,9 @@ signals:
     void MouseDown(Qt::MouseButton button, QPoint position);
     void MouseMove(QPoint position);
     void MouseUp(Qt::MouseButton button, QPoint position);
-    void Progress(int percent);
+    // Each progress report of the picture while it is decoded, after the
+    // control has painted it (with IncrementalDisplay).
+    void Progress(const TPictureProgress& progress);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -106,10 +119,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void PictureChanged();
     void OnPictureSignal();
+    void OnPictureProgress(const TPictureProgress& progress);
+    // The picture reports its decoding only while someone wants it (the
+    // incremental display or a listener of Progress()): otherwise a decode
+    // goes in one piece.
+    void LinkProgress();
+    void ConfineCursor();
+    void ReleaseCursor();
+    // The mouse position, brought back into the confinement (the cursor is
+    // put back there too when it left it).
+    QPoint ConfinedPosition(const QMouseEvent* event);
     void TimerTick();
     void SetCursorNumber(int number);
     void CursorForPosition(QPoint position);
@@ -123,12 +148,15 @@ private:
     bool autoSize_ = false;
     bool center_ = false;
     bool incrementalDisplay_ = false;
+    QMetaObject::Connection progressLink_;
     bool transparent_ = false;
     bool changing_ = false; // inside PictureChanged
     bool autoPopup_ = true;
+    bool fitOnDblClick_ = true;
     TDrag drag_ = TDrag::None;
     QPoint pressPoint_;
     QPoint lastPoint_;
     int cursorNumber_ = 0;
+    QRect confinement_; // global coordinates; empty when the mouse is free
     static quint8 phase_; // the moving pattern's phase, shared by all controls
 };
