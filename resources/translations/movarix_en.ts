@@ -4,7 +4,7 @@
 <context>
     <name>Movarix</name>
     <message>
-        <location filename="../../src/app/ui/FormMain.cpp" line="+247"/>
+        <location filename="../../src/app/ui/FormMain.cpp" line="+250"/>
         <source>Datei</source>
         <translation>File</translation>
     </message>
@@ -550,7 +550,7 @@
         <translation>&amp;Reorganise</translation>
     </message>
     <message>
-        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+33"/>
+        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+36"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -593,6 +593,46 @@
         <location line="+1"/>
         <source>Systemvariable</source>
         <translation>System variable</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Links ausrichten</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechts ausrichten</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal zentrieren</source>
+        <translation>Centre horizontally</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oben ausrichten</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unten ausrichten</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertikal zentrieren</source>
+        <translation>Centre vertically</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gleiche Breite</source>
+        <translation>Same width</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gleiche Höhe</source>
+        <translation>Same height</translation>
     </message>
     <message>
         <location filename="../../cli/CatalogueCommands.cpp" line="+31"/>
@@ -1307,7 +1347,7 @@
 <context>
     <name>TFormMain</name>
     <message>
-        <location filename="../../src/app/ui/FormMain.cpp" line="-194"/>
+        <location filename="../../src/app/ui/FormMain.cpp" line="-195"/>
         <source>Drücken Sie den Knopf mit dem Pluszeichen (unten im Steuerelement) um einen neuen Datensatz zu erzeugen....</source>
         <translation>Press the button with the plus sign (at the bottom of the control) to create a new record....</translation>
     </message>
@@ -1332,7 +1372,7 @@
         <translation>Part 3 - List view</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Bild zeigen</source>
         <translation>Show picture</translation>
     </message>
@@ -1400,7 +1440,7 @@
 <context>
     <name>TFormPicView</name>
     <message>
-        <location filename="../../src/pictures/ui/FormPicView.cpp" line="+21"/>
+        <location filename="../../src/pictures/ui/FormPicView.cpp" line="+22"/>
         <source>OriginalGrösse</source>
         <translation>Original size</translation>
     </message>
@@ -1504,6 +1544,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Cover in der Listenanzeige zeigen</source>
+        <translation>Show covers in the list view</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeigt in der Listenanzeige zu jedem Datensatz ein kleines Cover....</source>
+        <translation>Shows a small cover next to each record in the list view....</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Formatierter Text (RTF) in Memofeldern</source>
         <translation>Formatted text (RTF) in memo fields</translation>
     </message>
@@ -1528,7 +1578,7 @@
         <translation>If you want to assign JPG pictures to the database (as covers)...</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>Feld%1</source>
         <translation>Field%1</translation>
     </message>
@@ -1698,7 +1748,7 @@
 <context>
     <name>TPictureCommands</name>
     <message>
-        <location filename="../../src/pictures/ui/PictureCommands.cpp" line="+55"/>
+        <location filename="../../src/pictures/ui/PictureCommands.cpp" line="+69"/>
         <source>Zugeordnetes Bild anzeigen</source>
         <translation>Show assigned picture</translation>
     </message>
@@ -1718,12 +1768,38 @@
         <translation>Delete picture from database</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+2"/>
+        <source>Bild aus Zwischenablage einfügen</source>
+        <translation>Paste picture from clipboard</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <location line="+23"/>
         <source>Achtung, dieser Datensatz enthält schon ein Bild, jetzt überschreiben ?</source>
         <translation>Warning, this record already contains a picture, overwrite it now ?</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+3"/>
+        <source>Zwischenablage</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fehler beim Speichern des Bildes (</source>
+        <translation>Error saving the picture (</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>) !</source>
+        <translation>) !</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Die Zwischenablage enthält kein Bild !</source>
+        <translation>The clipboard holds no picture !</translation>
+    </message>
+    <message>
+        <location line="+137"/>
         <source> Bilder konnten nicht gelesen werden und bleiben, wie sie sind !</source>
         <translation> pictures could not be read and stay as they are !</translation>
     </message>
@@ -1785,17 +1861,15 @@
 <context>
     <name>TReportCommands</name>
     <message>
-        <location filename="../../src/printing/ui/ReportCommands.cpp" line="+41"/>
         <source>Seiten werden erstellt...</source>
-        <translation>Creating pages...</translation>
+        <translation type="vanished">Creating pages...</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Seite %1 von %2</source>
-        <translation>Page %1 of %2</translation>
+        <translation type="vanished">Page %1 of %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/printing/ui/ReportCommands.cpp" line="+53"/>
         <source>Reportformular speichern ?</source>
         <translation>Save report form ?</translation>
     </message>
@@ -1803,18 +1877,18 @@
 <context>
     <name>TReportDesigner</name>
     <message>
-        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+17"/>
+        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+15"/>
         <source>Ausdruckslisten erstellen</source>
         <translation>Create print lists</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+154"/>
+        <location line="+22"/>
+        <location line="+244"/>
         <source>Löschen</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-242"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -1824,28 +1898,38 @@
         <translation>Redo</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <location line="+120"/>
+        <location line="+11"/>
+        <source>&amp;Ausrichten</source>
+        <translation>&amp;Align</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>An Elementkanten einrasten</source>
+        <translation>Snap to element edges</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <location line="+157"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-126"/>
         <source>Element einfügen</source>
         <translation>Insert element</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+26"/>
         <source>Verschieben</source>
         <translation>Move</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Größe ändern</source>
         <translation>Resize</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+44"/>
         <location line="+54"/>
         <source>Bandhöhe</source>
         <translation>Band height</translation>
@@ -1942,9 +2026,63 @@
         <translation>Shape</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>Eigenschaften</source>
         <translation>Properties</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <location filename="../../src/printing/ui/ReportPreview.cpp" line="+51"/>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+123"/>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <location line="-120"/>
+        <source>Erste Seite</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vorherige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> von %1 </source>
+        <translation> of %1 </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letzte Seite</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Seiten werden erstellt...</source>
+        <translation>Preparing pages...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>

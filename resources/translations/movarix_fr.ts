@@ -4,7 +4,7 @@
 <context>
     <name>Movarix</name>
     <message>
-        <location filename="../../src/app/ui/FormMain.cpp" line="+247"/>
+        <location filename="../../src/app/ui/FormMain.cpp" line="+250"/>
         <source>Datei</source>
         <translation>Fichier</translation>
     </message>
@@ -550,7 +550,7 @@
         <translation>Réor&amp;ganiser</translation>
     </message>
     <message>
-        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+33"/>
+        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+36"/>
         <source>Text</source>
         <translation>Texte</translation>
     </message>
@@ -593,6 +593,46 @@
         <location line="+1"/>
         <source>Systemvariable</source>
         <translation>Variable système</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Links ausrichten</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechts ausrichten</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal zentrieren</source>
+        <translation>Centrer horizontalement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oben ausrichten</source>
+        <translation>Aligner en haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unten ausrichten</source>
+        <translation>Aligner en bas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertikal zentrieren</source>
+        <translation>Centrer verticalement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gleiche Breite</source>
+        <translation>Même largeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gleiche Höhe</source>
+        <translation>Même hauteur</translation>
     </message>
     <message>
         <location filename="../../cli/CatalogueCommands.cpp" line="+31"/>
@@ -1307,7 +1347,7 @@
 <context>
     <name>TFormMain</name>
     <message>
-        <location filename="../../src/app/ui/FormMain.cpp" line="-194"/>
+        <location filename="../../src/app/ui/FormMain.cpp" line="-195"/>
         <source>Drücken Sie den Knopf mit dem Pluszeichen (unten im Steuerelement) um einen neuen Datensatz zu erzeugen....</source>
         <translation>Appuyez sur le bouton portant le signe plus (en bas du contrôle) pour créer un nouvel enregistrement....</translation>
     </message>
@@ -1332,7 +1372,7 @@
         <translation>3e partie – Liste</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Bild zeigen</source>
         <translation>Voir l’image</translation>
     </message>
@@ -1400,7 +1440,7 @@
 <context>
     <name>TFormPicView</name>
     <message>
-        <location filename="../../src/pictures/ui/FormPicView.cpp" line="+21"/>
+        <location filename="../../src/pictures/ui/FormPicView.cpp" line="+22"/>
         <source>OriginalGrösse</source>
         <translation>Taille d’origine</translation>
     </message>
@@ -1504,6 +1544,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Cover in der Listenanzeige zeigen</source>
+        <translation>Afficher les jaquettes dans la vue en liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeigt in der Listenanzeige zu jedem Datensatz ein kleines Cover....</source>
+        <translation>Affiche une petite jaquette à côté de chaque fiche dans la vue en liste....</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Formatierter Text (RTF) in Memofeldern</source>
         <translation>Texte formaté (RTF) dans les champs mémo</translation>
     </message>
@@ -1528,7 +1578,7 @@
         <translation>Si vous souhaitez associer des images JPG à la base de données (comme jaquette)...</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>Feld%1</source>
         <translation>Champ%1</translation>
     </message>
@@ -1698,7 +1748,7 @@
 <context>
     <name>TPictureCommands</name>
     <message>
-        <location filename="../../src/pictures/ui/PictureCommands.cpp" line="+55"/>
+        <location filename="../../src/pictures/ui/PictureCommands.cpp" line="+69"/>
         <source>Zugeordnetes Bild anzeigen</source>
         <translation>&amp;Afficher l’image associée</translation>
     </message>
@@ -1718,12 +1768,38 @@
         <translation>&amp;Supprimer l’image de la base de données</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+2"/>
+        <source>Bild aus Zwischenablage einfügen</source>
+        <translation>Coller l’image du presse-papiers</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <location line="+23"/>
         <source>Achtung, dieser Datensatz enthält schon ein Bild, jetzt überschreiben ?</source>
         <translation>Attention, cet enregistrement contient déjà une image, l’écraser maintenant&#xa0;?</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+3"/>
+        <source>Zwischenablage</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fehler beim Speichern des Bildes (</source>
+        <translation>Erreur lors de l’enregistrement de l’image (</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>) !</source>
+        <translation>) !</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Die Zwischenablage enthält kein Bild !</source>
+        <translation>Le presse-papiers ne contient pas d’image !</translation>
+    </message>
+    <message>
+        <location line="+137"/>
         <source> Bilder konnten nicht gelesen werden und bleiben, wie sie sind !</source>
         <translation> images n’ont pas pu être lues et restent telles quelles&#xa0;!</translation>
     </message>
@@ -1785,17 +1861,15 @@
 <context>
     <name>TReportCommands</name>
     <message>
-        <location filename="../../src/printing/ui/ReportCommands.cpp" line="+41"/>
         <source>Seiten werden erstellt...</source>
-        <translation>Création des pages...</translation>
+        <translation type="vanished">Création des pages...</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Seite %1 von %2</source>
-        <translation>Page %1 sur %2</translation>
+        <translation type="vanished">Page %1 sur %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/printing/ui/ReportCommands.cpp" line="+53"/>
         <source>Reportformular speichern ?</source>
         <translation>Enregistrer le formulaire de rapport&#xa0;?</translation>
     </message>
@@ -1803,18 +1877,18 @@
 <context>
     <name>TReportDesigner</name>
     <message>
-        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+17"/>
+        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+15"/>
         <source>Ausdruckslisten erstellen</source>
         <translation>Créer des listes d’impression</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+154"/>
+        <location line="+22"/>
+        <location line="+244"/>
         <source>Löschen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-242"/>
         <source>Rückgängig</source>
         <translation>Annuler</translation>
     </message>
@@ -1824,28 +1898,38 @@
         <translation>Rétablir</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <location line="+120"/>
+        <location line="+11"/>
+        <source>&amp;Ausrichten</source>
+        <translation>&amp;Aligner</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>An Elementkanten einrasten</source>
+        <translation>Aimanter aux bords des éléments</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <location line="+157"/>
         <source>Text</source>
         <translation>Texte</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-126"/>
         <source>Element einfügen</source>
         <translation>Insérer un élément</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+26"/>
         <source>Verschieben</source>
         <translation>Déplacer</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Größe ändern</source>
         <translation>Redimensionner</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+44"/>
         <location line="+54"/>
         <source>Bandhöhe</source>
         <translation>Hauteur de bande</translation>
@@ -1942,9 +2026,63 @@
         <translation>Forme</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>Eigenschaften</source>
         <translation>Propriétés</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <location filename="../../src/printing/ui/ReportPreview.cpp" line="+51"/>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+123"/>
+        <source>Als PDF speichern</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <location line="-120"/>
+        <source>Erste Seite</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vorherige Seite</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> von %1 </source>
+        <translation> sur %1 </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nächste Seite</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letzte Seite</source>
+        <translation>Dernière page</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Seiten werden erstellt...</source>
+        <translation>Création des pages...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>Movarix</name>
     <message>
-        <location filename="../../src/app/ui/FormMain.cpp" line="+247"/>
+        <location filename="../../src/app/ui/FormMain.cpp" line="+250"/>
         <source>Datei</source>
         <translation>&amp;Bestand</translation>
     </message>
@@ -550,7 +550,7 @@
         <translation>Reor&amp;ganiseren</translation>
     </message>
     <message>
-        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+33"/>
+        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+36"/>
         <source>Text</source>
         <translation>Tekst</translation>
     </message>
@@ -593,6 +593,46 @@
         <location line="+1"/>
         <source>Systemvariable</source>
         <translation>Systeemvariabele</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Links ausrichten</source>
+        <translation>Links uitlijnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechts ausrichten</source>
+        <translation>Rechts uitlijnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal zentrieren</source>
+        <translation>Horizontaal centreren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oben ausrichten</source>
+        <translation>Boven uitlijnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unten ausrichten</source>
+        <translation>Onder uitlijnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertikal zentrieren</source>
+        <translation>Verticaal centreren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gleiche Breite</source>
+        <translation>Zelfde breedte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gleiche Höhe</source>
+        <translation>Zelfde hoogte</translation>
     </message>
     <message>
         <location filename="../../cli/CatalogueCommands.cpp" line="+31"/>
@@ -1307,7 +1347,7 @@
 <context>
     <name>TFormMain</name>
     <message>
-        <location filename="../../src/app/ui/FormMain.cpp" line="-194"/>
+        <location filename="../../src/app/ui/FormMain.cpp" line="-195"/>
         <source>Drücken Sie den Knopf mit dem Pluszeichen (unten im Steuerelement) um einen neuen Datensatz zu erzeugen....</source>
         <translation>Druk op de knop met het plusteken (onder in het bedieningselement) om een nieuw record aan te maken....</translation>
     </message>
@@ -1332,7 +1372,7 @@
         <translation>Deel 3 - Lijstweergave</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <source>Bild zeigen</source>
         <translation>Afbeelding tonen</translation>
     </message>
@@ -1400,7 +1440,7 @@
 <context>
     <name>TFormPicView</name>
     <message>
-        <location filename="../../src/pictures/ui/FormPicView.cpp" line="+21"/>
+        <location filename="../../src/pictures/ui/FormPicView.cpp" line="+22"/>
         <source>OriginalGrösse</source>
         <translation>Oorspronkelijke grootte</translation>
     </message>
@@ -1504,6 +1544,16 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Cover in der Listenanzeige zeigen</source>
+        <translation>Hoezen in de lijstweergave tonen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeigt in der Listenanzeige zu jedem Datensatz ein kleines Cover....</source>
+        <translation>Toont in de lijstweergave bij elk record een kleine hoes....</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Formatierter Text (RTF) in Memofeldern</source>
         <translation>Opgemaakte tekst (RTF) in memovelden</translation>
     </message>
@@ -1528,7 +1578,7 @@
         <translation>Als u JPG-afbeeldingen aan de database wilt koppelen (als cover)...</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>Feld%1</source>
         <translation>Veld%1</translation>
     </message>
@@ -1698,7 +1748,7 @@
 <context>
     <name>TPictureCommands</name>
     <message>
-        <location filename="../../src/pictures/ui/PictureCommands.cpp" line="+55"/>
+        <location filename="../../src/pictures/ui/PictureCommands.cpp" line="+69"/>
         <source>Zugeordnetes Bild anzeigen</source>
         <translation>Gekoppelde afbeelding tonen</translation>
     </message>
@@ -1718,12 +1768,38 @@
         <translation>Afbeelding uit database verwijderen</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+2"/>
+        <source>Bild aus Zwischenablage einfügen</source>
+        <translation>Afbeelding uit klembord plakken</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <location line="+23"/>
         <source>Achtung, dieser Datensatz enthält schon ein Bild, jetzt überschreiben ?</source>
         <translation>Let op, dit record bevat al een afbeelding, nu overschrijven ?</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+3"/>
+        <source>Zwischenablage</source>
+        <translation>Klembord</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Fehler beim Speichern des Bildes (</source>
+        <translation>Fout bij het opslaan van de afbeelding (</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>) !</source>
+        <translation>) !</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Die Zwischenablage enthält kein Bild !</source>
+        <translation>Het klembord bevat geen afbeelding !</translation>
+    </message>
+    <message>
+        <location line="+137"/>
         <source> Bilder konnten nicht gelesen werden und bleiben, wie sie sind !</source>
         <translation> afbeeldingen konden niet worden gelezen en blijven zoals ze zijn !</translation>
     </message>
@@ -1785,17 +1861,15 @@
 <context>
     <name>TReportCommands</name>
     <message>
-        <location filename="../../src/printing/ui/ReportCommands.cpp" line="+41"/>
         <source>Seiten werden erstellt...</source>
-        <translation>Pagina’s worden opgemaakt...</translation>
+        <translation type="vanished">Pagina’s worden opgemaakt...</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Seite %1 von %2</source>
-        <translation>Pagina %1 van %2</translation>
+        <translation type="vanished">Pagina %1 van %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../src/printing/ui/ReportCommands.cpp" line="+53"/>
         <source>Reportformular speichern ?</source>
         <translation>Rapportformulier opslaan ?</translation>
     </message>
@@ -1803,18 +1877,18 @@
 <context>
     <name>TReportDesigner</name>
     <message>
-        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+17"/>
+        <location filename="../../src/printing/ui/ReportDesigner.cpp" line="+15"/>
         <source>Ausdruckslisten erstellen</source>
         <translation>Afdruklijsten maken</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+154"/>
+        <location line="+22"/>
+        <location line="+244"/>
         <source>Löschen</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-242"/>
         <source>Rückgängig</source>
         <translation>Ongedaan maken</translation>
     </message>
@@ -1824,28 +1898,38 @@
         <translation>Opnieuw</translation>
     </message>
     <message>
-        <location line="+79"/>
-        <location line="+120"/>
+        <location line="+11"/>
+        <source>&amp;Ausrichten</source>
+        <translation>&amp;Uitlijnen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>An Elementkanten einrasten</source>
+        <translation>Aan elementranden uitlijnen</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <location line="+157"/>
         <source>Text</source>
         <translation>Tekst</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-126"/>
         <source>Element einfügen</source>
         <translation>Element invoegen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+26"/>
         <source>Verschieben</source>
         <translation>Verplaatsen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Größe ändern</source>
         <translation>Grootte wijzigen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+44"/>
         <location line="+54"/>
         <source>Bandhöhe</source>
         <translation>Bandhoogte</translation>
@@ -1942,9 +2026,63 @@
         <translation>Vorm</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+90"/>
         <source>Eigenschaften</source>
         <translation>Eigenschappen</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreview</name>
+    <message>
+        <location filename="../../src/printing/ui/ReportPreview.cpp" line="+51"/>
+        <source>Drucken</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+123"/>
+        <source>Als PDF speichern</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <location line="-120"/>
+        <source>Erste Seite</source>
+        <translation>Eerste pagina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vorherige Seite</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> von %1 </source>
+        <translation> van %1 </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nächste Seite</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letzte Seite</source>
+        <translation>Laatste pagina</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Seiten werden erstellt...</source>
+        <translation>Pagina’s worden opgebouwd...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Seite %1 von %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
 </context>
 <context>

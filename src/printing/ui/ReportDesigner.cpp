@@ -47,14 +47,14 @@ const struct {
     const char* name;
     const char* caption;
 } kAlignments[] = {
-    {TAlignKind::Left, "align_left", "Links ausrichten"},
-    {TAlignKind::Right, "align_right", "Rechts ausrichten"},
-    {TAlignKind::HorizontalCentre, "align_hcentre", "Horizontal zentrieren"},
-    {TAlignKind::Top, "align_top", "Oben ausrichten"},
-    {TAlignKind::Bottom, "align_bottom", "Unten ausrichten"},
-    {TAlignKind::VerticalCentre, "align_vcentre", "Vertikal zentrieren"},
-    {TAlignKind::SameWidth, "same_width", "Gleiche Breite"},
-    {TAlignKind::SameHeight, "same_height", "Gleiche Höhe"},
+    {TAlignKind::Left, "align_left", QT_TRANSLATE_NOOP("Movarix", "Links ausrichten")},
+    {TAlignKind::Right, "align_right", QT_TRANSLATE_NOOP("Movarix", "Rechts ausrichten")},
+    {TAlignKind::HorizontalCentre, "align_hcentre", QT_TRANSLATE_NOOP("Movarix", "Horizontal zentrieren")},
+    {TAlignKind::Top, "align_top", QT_TRANSLATE_NOOP("Movarix", "Oben ausrichten")},
+    {TAlignKind::Bottom, "align_bottom", QT_TRANSLATE_NOOP("Movarix", "Unten ausrichten")},
+    {TAlignKind::VerticalCentre, "align_vcentre", QT_TRANSLATE_NOOP("Movarix", "Vertikal zentrieren")},
+    {TAlignKind::SameWidth, "same_width", QT_TRANSLATE_NOOP("Movarix", "Gleiche Breite")},
+    {TAlignKind::SameHeight, "same_height", QT_TRANSLATE_NOOP("Movarix", "Gleiche Höhe")},
 };
 
 QDoubleSpinBox* LengthBox(QWidget* parent, double minimum) {
