@@ -474,7 +474,11 @@ void TrbSearch::Search() {
     existing_.reset();
     rankBuilt_ = false;
     rankTable_.clear();
-    reader_ = std::make_unique<TRecordReader>(*textLink_, indexDelims_);
+    // Made when a record is first read (a query the index answers reads none).
+    reader_.reset();
+    if (TAdsTable* table = textLink_->DataTable();
+        table && table->Active() && !table->FindField(textLink_->IndexFieldName()))
+        EQuelvan::Raise(EQuelvan::MissingIndexFieldName);
 
     const QByteArray text = QueryBytes(searchFor_);
     if (logic_ == slExpression || logic_ == slSmart) {
@@ -601,15 +605,30 @@ bool TrbSearch::IndexAnswersExactly(TSearchLogic logic) {
     return SubFieldsCoverIndex() && onIndexCurrent_();
 }
 
-bool TrbSearch::SubFieldsCoverIndex() const {
+bool TrbSearch::SubFieldsCoverIndex() {
     const QStringList& sub = textLink_->SubFieldNames();
     if (sub.isEmpty())
         return true;
-    const QStringList inTable = textLink_->TableFieldNames();
+    // The answer for the same lists is kept: they stay the same from search
+    // to search.
+    if (coverKnown_ && coverIndexed_ == properties_.fieldNames && coverSub_ == sub)
+        return true;
+    QStringList missing; // indexed fields outside the sub-fields
     for (const QString& name : properties_.fieldNames)
-        if (inTable.contains(name, Qt::CaseInsensitive) && !sub.contains(name, Qt::CaseInsensitive))
-            return false;
-    return true;
+        if (!sub.contains(name, Qt::CaseInsensitive))
+            missing << name;
+    bool covers = true;
+    if (!missing.isEmpty()) {
+        const QStringList inTable = textLink_->TableFieldNames();
+        for (const QString& name : missing)
+            covers = covers && !inTable.contains(name, Qt::CaseInsensitive);
+    }
+    // Only a cover by the lists alone is kept: a field the table lacks
+    // today may come with a restructure.
+    coverKnown_ = missing.isEmpty();
+    coverIndexed_ = properties_.fieldNames;
+    coverSub_ = sub;
+    return covers;
 }
 
 void TrbSearch::RunWordList(const QByteArray& text, TSearchLogic logic, TrbBitSet& result, bool& used,
@@ -918,6 +937,8 @@ void TrbSearch::CandidateCheck(const QByteArray& text, TSearchLogic logic, TrbBi
     const TWordMatcher matcher(query, local, wordsLink_->WordFieldSize(), logic == slLike || international_,
                                anyChar_, oneChar_);
     SetState(state_ | TrbEngineState::Verifying);
+    if (!reader_)
+        reader_ = std::make_unique<TRecordReader>(*textLink_, indexDelims_);
     reader_->Begin();
     size_t index = 0;
     // Candidates are read a batch at a time: one query per batch instead of

@@ -244,7 +244,7 @@ private:
     // index alone (see SetOnIndexCurrent).
     bool IndexAnswersExactly(TSearchLogic logic);
     // Whether the check's fields include every field the index was built on.
-    bool SubFieldsCoverIndex() const;
+    bool SubFieldsCoverIndex();
     bool Passes(TSearchLogic logic, const TWordMatcher& matcher);
     // Whether query word i (0-based) of the list being checked was looked up
     // (a list split by a parse handler may differ: every word counts then).
@@ -314,6 +314,11 @@ private:
     // word rules alone; the index's currency is asked separately).
     bool listExact_ = false;
     bool answeredFromIndex_ = false;
+    // The indexed fields and sub-fields that SubFieldsCoverIndex found to
+    // cover each other by name (coverKnown_).
+    bool coverKnown_ = false;
+    QStringList coverIndexed_;
+    QStringList coverSub_;
     // The existing record positions, kept across searches while the
     // catalogue's change stamp and the record range stay the same.
     std::shared_ptr<TrbBitSet> keptExisting_;
