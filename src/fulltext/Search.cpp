@@ -193,6 +193,11 @@ public:
                     if (field.DataType() != TFieldType::Image && field.DataType() != TFieldType::Binary &&
                         value.typeId() == QMetaType::QString) {
                         TrbWordParser::FoldUnicodeInto(value.toString(), folded_);
+                    } else if (field.DataType() == TFieldType::Memo && value.typeId() == QMetaType::QByteArray) {
+                        // A memo's stored UTF-8, converted and folded in one
+                        // pass as well.
+                        const QByteArray bytes = value.toByteArray();
+                        TrbWordParser::FoldUtf8Into(bytes, folded_);
                     } else {
                         folded_ = field.BytesOf(value);
                         TrbWordParser::FoldInPlace(folded_);
