@@ -1,9 +1,10 @@
 #pragma once
 // TrbSearch: the search engine. It turns a query into the set of catalogue
 // records that match it: it reads the word index for the query words,
-// combines the words' record sets by the search logic, checks every
-// candidate against the record's current text and combines the outcome with
-// the previous result (narrow, widen). The result is one bit per record
+// combines the words' record sets by the search logic, checks the
+// candidates against the record's current text (unless the index alone
+// answers exactly, see SetOnIndexCurrent) and combines the outcome with the
+// previous result (narrow, widen). The result is one bit per record
 // position (record number minus MinIndex, the lowest number the index was
 // built with), its count and the time the search took; navigation positions
 // the catalogue on the matches.
