@@ -51,6 +51,9 @@ TFullTextIndexer::TFullTextIndexer(TAdsTable& catalogue, const QString& programF
     update_.SetWordsLink(&updateWords_);
     update_.Parser().SetOnAcceptWord([this](const QByteArray& word) { return AcceptWord(word); });
     search_.SetOnAcceptWord([this](const QByteArray& word) { return AcceptWord(word); });
+    // Equal change counters prove the words table holds every posted change:
+    // exact queries are then answered without reading the records.
+    search_.SetOnIndexCurrent([this] { return IsOpen() && catalogue_.Active() && !IsBehind(); });
     // The search reads through the update engine's links; the match table
     // "FTSMatch.adt" takes up to 500 matches.
     search_.SetTextLink(&updateText_);

@@ -103,15 +103,48 @@ public:
         table.BeginReads();
     }
     void End() {
+        batch_.clear();
+        batchRecNos_.clear();
         if (!Direct())
             return link_.EndBatch();
         table_->EndReads();
+    }
+
+    // Between Begin and End: reads the records of these numbers in one go
+    // (their record numbers by the tag, then their fields in one query);
+    // Locate then takes them from memory. Replaces the previous batch.
+    void Prefetch(const int* numbers, size_t count) {
+        batch_.clear();
+        batchRecNos_.clear();
+        if (!Direct() || count == 0)
+            return;
+        TAdsTable& table = *table_;
+        std::vector<qint64> recnos;
+        recnos.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            const qint64 recno = table.SeekRecNo(tag_, {numbers[i]});
+            batchRecNos_.insert(numbers[i], recno);
+            if (recno != 0)
+                recnos.push_back(recno);
+        }
+        table.ReadFieldsOf(recnos, columns_, [this](qint64 recno, const std::vector<QVariant>& values) {
+            batch_.insert(recno, values);
+        });
     }
 
     // Between Begin and End: makes the record with this number the one
     // ForEachField reads. False when there is none.
     bool Locate(int number) {
         if (Direct()) {
+            const auto known = batchRecNos_.constFind(number);
+            if (known != batchRecNos_.constEnd()) {
+                // Read with its batch: the same answer as the reads below.
+                const auto row = batch_.constFind(known.value());
+                if (row == batch_.constEnd())
+                    return false;
+                values_ = row.value();
+                return number_->IntegerOf(values_.front()) == number;
+            }
             TAdsTable& table = *table_;
             const qint64 recno = table.SeekRecNo(tag_, {number});
             // A record deleted since the seek reads as missing.
@@ -160,6 +193,11 @@ public:
                     if (field.DataType() != TFieldType::Image && field.DataType() != TFieldType::Binary &&
                         value.typeId() == QMetaType::QString) {
                         TrbWordParser::FoldUnicodeInto(value.toString(), folded_);
+                    } else if (field.DataType() == TFieldType::Memo && value.typeId() == QMetaType::QByteArray) {
+                        // A memo's stored UTF-8, converted and folded in one
+                        // pass as well.
+                        const QByteArray bytes = value.toByteArray();
+                        TrbWordParser::FoldUtf8Into(bytes, folded_);
                     } else {
                         folded_ = field.BytesOf(value);
                         TrbWordParser::FoldInPlace(folded_);
@@ -215,6 +253,8 @@ private:
     TField* number_ = nullptr;
     std::vector<int> columns_;    // the number field, then fields_ (direct reads)
     std::vector<QVariant> values_; // the located record's values of columns_
+    QHash<int, qint64> batchRecNos_;  // by number: its record number (0: none), of the batch
+    QHash<qint64, std::vector<QVariant>> batch_; // by record number: values of columns_
     QByteArray folded_;           // the current field's text, folded
     QList<QByteArray> stored_;    // the current field's words from ProcessRecord
     TWords words_;
@@ -414,6 +454,7 @@ void TrbSearch::Search() {
     timer_.start();
     cancelRequested_ = false;
     cancelled_ = false;
+    answeredFromIndex_ = false;
     timeLimitActive_ = timeLimit_ > 0;
     errorPosition_ = 0;
     if (!propertiesLoaded_)
@@ -438,7 +479,11 @@ void TrbSearch::Search() {
     existing_.reset();
     rankBuilt_ = false;
     rankTable_.clear();
-    reader_ = std::make_unique<TRecordReader>(*textLink_, indexDelims_);
+    // Made when a record is first read (a query the index answers reads none).
+    reader_.reset();
+    if (TAdsTable* table = textLink_->DataTable();
+        table && table->Active() && !table->FindField(textLink_->IndexFieldName()))
+        EQuelvan::Raise(EQuelvan::MissingIndexFieldName);
 
     const QByteArray text = QueryBytes(searchFor_);
     if (logic_ == slExpression || logic_ == slSmart) {
@@ -538,9 +583,57 @@ bool TrbSearch::EvaluateWords(const QByteArray& text, TSearchLogic logic, TrbBit
         result.And(ExistingRecords());
     const bool hasSub = !textLink_->SubFieldNames().isEmpty();
     const bool lazy = logic == slPhrase && (options_ & soLazyPhrase);
-    if ((hasSub || logic == slPhrase || logic == slNear) && !lazy)
-        CandidateCheck(text, logic, result, local);
+    if ((hasSub || logic == slPhrase || logic == slNear) && !lazy) {
+        if (IndexAnswersExactly(logic)) {
+            // Only records that no longer exist could fail the check.
+            NoteQueryWords(text);
+            if (logic != slNot && result.Count() > 0)
+                result.And(ExistingRecords());
+            answeredFromIndex_ = true;
+        } else {
+            CandidateCheck(text, logic, result, local);
+        }
+    }
     return used;
+}
+
+bool TrbSearch::IndexAnswersExactly(TSearchLogic logic) {
+    if (!listExact_ || (options_ & soCheckAlways) || !onIndexCurrent_)
+        return false;
+    if (logic != slAnd && logic != slOr && logic != slNot && logic != slLike)
+        return false;
+    // A pending edit is stored by the check (and indexed after the words
+    // were read): the text may then differ from what was read.
+    const TAdsTable* table = textLink_->DataTable();
+    if (table && table->State() != TAdsTable::TState::Browse)
+        return false;
+    return SubFieldsCoverIndex() && onIndexCurrent_();
+}
+
+bool TrbSearch::SubFieldsCoverIndex() {
+    const QStringList& sub = textLink_->SubFieldNames();
+    if (sub.isEmpty())
+        return true;
+    // The answer for the same lists is kept: they stay the same from search
+    // to search.
+    if (coverKnown_ && coverIndexed_ == properties_.fieldNames && coverSub_ == sub)
+        return true;
+    QStringList missing; // indexed fields outside the sub-fields
+    for (const QString& name : properties_.fieldNames)
+        if (!sub.contains(name, Qt::CaseInsensitive))
+            missing << name;
+    bool covers = true;
+    if (!missing.isEmpty()) {
+        const QStringList inTable = textLink_->TableFieldNames();
+        for (const QString& name : missing)
+            covers = covers && !inTable.contains(name, Qt::CaseInsensitive);
+    }
+    // Only a cover by the lists alone is kept: a field the table lacks
+    // today may come with a restructure.
+    coverKnown_ = missing.isEmpty();
+    coverIndexed_ = properties_.fieldNames;
+    coverSub_ = sub;
+    return covers;
 }
 
 void TrbSearch::RunWordList(const QByteArray& text, TSearchLogic logic, TrbBitSet& result, bool& used,
@@ -548,25 +641,42 @@ void TrbSearch::RunWordList(const QByteArray& text, TSearchLogic logic, TrbBitSe
     const QList<QByteArray> words = SplitQuery(TrbWordParser::Fold(text), false);
     const int fieldSize = wordsLink_->WordFieldSize();
     lookedUp_.assign(size_t(words.size()), false);
+    // Which words the index holds in full is decided by the word rules
+    // alone; a handler that changes or splits words, or the international
+    // folding, leaves it to the check.
+    listExact_ = !onPreviewWord_ && !onParseWord_ && !international_ && !words.isEmpty();
     int number = 0;
     for (QByteArray word : words) {
         if (Stopped())
             break;
         if (onPreviewWord_)
             onPreviewWord_(word);
+        // A plain word as long as the word field may stand for longer words
+        // cut to it; the check tells them apart.
+        const bool cut = word.size() >= fieldSize;
         word = word.left(fieldSize);
         ++number;
-        if (word.isEmpty())
+        if (word.isEmpty()) {
+            listExact_ = listExact_ && logic != slAnd;
             continue;
+        }
         const bool hasAny = word.contains(anyChar_);
         const bool wild = hasAny || word.contains(oneChar_);
+        // A word left out of the look-up is still required by the check of
+        // all-words; the other logics ignore it there.
         if (logic != slLike &&
-            ((word.size() < properties_.minWordLen && !hasAny) || properties_.omitList.contains(word)))
+            ((word.size() < properties_.minWordLen && !hasAny) || properties_.omitList.contains(word))) {
+            listExact_ = listExact_ && logic != slAnd;
             continue;
+        }
         // A word the index refuses has no row whatever the records hold: like
         // a short word it is left to the check.
-        if (logic != slLike && !wild && onAcceptWord_ && !onAcceptWord_(word))
+        if (logic != slLike && !wild && onAcceptWord_ && !onAcceptWord_(word)) {
+            listExact_ = listExact_ && logic != slAnd;
             continue;
+        }
+        if (logic != slLike && !wild && cut)
+            listExact_ = false;
         used = true;
         lookedUp_[size_t(number - 1)] = true;
         if (logic == slLike)
@@ -761,6 +871,16 @@ void TrbSearch::LikeWord(const QByteArray& word, int number, TrbBitSet& result,
 const TrbBitSet& TrbSearch::ExistingRecords() {
     if (existing_)
         return *existing_;
+    // Unchanged records since the last search: the same positions exist.
+    // (A pending edit is stored by the walk below: its stamp is not yet known.)
+    const TAdsTable* table = textLink_->DataTable();
+    const bool stamped = table && table->Active() && table->State() == TAdsTable::TState::Browse;
+    const qint64 stamp = stamped ? table->ChangeStamp() : -1;
+    if (stamped && keptExisting_ && stamp == keptExistingStamp_ && keptExistingMin_ == minIndex_ &&
+        keptExisting_->Size() == rangeBits_) {
+        existing_ = std::make_unique<TrbBitSet>(*keptExisting_);
+        return *existing_;
+    }
     existing_ = std::make_unique<TrbBitSet>(rangeBits_);
     if (rangeBits_ == 0)
         return *existing_;
@@ -769,11 +889,17 @@ const TrbBitSet& TrbSearch::ExistingRecords() {
         if (position >= 0 && position < rangeBits_)
             existing_->Set(int(position));
     });
+    if (stamped) {
+        keptExisting_ = std::make_shared<TrbBitSet>(*existing_);
+        keptExistingStamp_ = stamp;
+        keptExistingMin_ = minIndex_;
+    } else {
+        keptExisting_.reset();
+    }
     return *existing_;
 }
 
-void TrbSearch::CandidateCheck(const QByteArray& text, TSearchLogic logic, TrbBitSet& result,
-                               const QHash<QByteArray, QList<int>>& local) {
+QList<QByteArray> TrbSearch::NoteQueryWords(const QByteArray& text) {
     const QByteArray folded =
         international_ ? FoldWith(text, TAnsi::InternationalFoldTable()) : TrbWordParser::Fold(text);
     const QList<QByteArray> query = SplitQuery(folded, true);
@@ -789,6 +915,12 @@ void TrbSearch::CandidateCheck(const QByteArray& text, TSearchLogic logic, TrbBi
         if (!known && !searchWords_.contains(query[i]))
             searchWords_.insert(query[i], TSearchWord{{}, 0, -1});
     }
+    return query;
+}
+
+void TrbSearch::CandidateCheck(const QByteArray& text, TSearchLogic logic, TrbBitSet& result,
+                               const QHash<QByteArray, QList<int>>& local) {
+    const QList<QByteArray> query = NoteQueryWords(text);
     if (query.isEmpty() || (result.Count() == 0 && logic != slNot))
         return;
     if (textLink_->SubFieldNames().isEmpty() && (logic == slPhrase || logic == slNear) && query.size() == 1)
@@ -810,12 +942,25 @@ void TrbSearch::CandidateCheck(const QByteArray& text, TSearchLogic logic, TrbBi
     const TWordMatcher matcher(query, local, wordsLink_->WordFieldSize(), logic == slLike || international_,
                                anyChar_, oneChar_);
     SetState(state_ | TrbEngineState::Verifying);
+    if (!reader_)
+        reader_ = std::make_unique<TRecordReader>(*textLink_, indexDelims_);
     reader_->Begin();
     size_t index = 0;
+    // Candidates are read a batch at a time: one query per batch instead of
+    // a few per record.
+    constexpr size_t kBatch = 256;
+    std::vector<int> numbers;
     try {
         for (; index < positions.size(); ++index) {
             if (Stopped())
                 break;
+            if (index % kBatch == 0) {
+                const size_t end = std::min(positions.size(), index + kBatch);
+                numbers.clear();
+                for (size_t i = index; i < end; ++i)
+                    numbers.push_back(minIndex_ + positions[i]);
+                reader_->Prefetch(numbers.data(), numbers.size());
+            }
             const int position = positions[index];
             const bool exists = reader_->Locate(minIndex_ + position);
             const bool pass = exists && Passes(logic, matcher);

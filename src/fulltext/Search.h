@@ -1,9 +1,10 @@
 #pragma once
 // TrbSearch: the search engine. It turns a query into the set of catalogue
 // records that match it: it reads the word index for the query words,
-// combines the words' record sets by the search logic, checks every
-// candidate against the record's current text and combines the outcome with
-// the previous result (narrow, widen). The result is one bit per record
+// combines the words' record sets by the search logic, checks the
+// candidates against the record's current text (unless the index alone
+// answers exactly, see SetOnIndexCurrent) and combines the outcome with the
+// previous result (narrow, widen). The result is one bit per record
 // position (record number minus MinIndex, the lowest number the index was
 // built with), its count and the time the search took; navigation positions
 // the catalogue on the matches.
@@ -42,7 +43,9 @@ class TrbSearch {
 public:
     using TSearchLogic = TrbSearchLogic;
     enum TSearchMode { smSearch, smNarrow, smWiden };
-    enum TSearchOption : int { soLazyPhrase = 1, soNavNatural = 2, soNavReverse = 4 };
+    // soCheckAlways: check every candidate against the record's text even
+    // when the index alone answers the query exactly (see SetOnIndexCurrent).
+    enum TSearchOption : int { soLazyPhrase = 1, soNavNatural = 2, soNavReverse = 4, soCheckAlways = 8 };
     enum TRankMode { rmNone, rmCount, rmPercent, rmPresense };
 
     // May change a query word (folded) before it is looked up.
@@ -59,6 +62,10 @@ public:
     // The index's acceptance rules for a word (folded, cut to the word field
     // size): false for a word the index never holds.
     using TAcceptWord = std::function<bool(const QByteArray& word)>;
+    // Whether the words table holds every change of the records' text (for
+    // example: its count of changes taken in equals the catalogue's count
+    // of changes posted), read inside the search's reads.
+    using TIndexCurrent = std::function<bool()>;
 
     // One index word that took part in the last search.
     struct TSearchWord {
@@ -129,6 +136,17 @@ public:
     // A plain query word these rules refuse is treated like a short word: not
     // looked up in the index, but required in the record text by the check.
     void SetOnAcceptWord(TAcceptWord handler) { onAcceptWord_ = std::move(handler); }
+    // When it answers true, a word list whose every word the index holds in
+    // full (looked up as itself: not short, omitted, refused or cut at the
+    // word field size; or a wildcard or like word, matched against the
+    // stored words), under all-words, any-word, not or like, over sub-fields
+    // that cover every indexed field, is answered by the index alone: the
+    // candidate check could only drop records that no longer exist, and
+    // those are dropped from the set of existing ones. Unassigned: every
+    // candidate is checked.
+    void SetOnIndexCurrent(TIndexCurrent handler) { onIndexCurrent_ = std::move(handler); }
+    // Whether the last search answered a word list from the index alone.
+    bool AnsweredFromIndex() const { return answeredFromIndex_; }
 
     // --- running -----------------------------------------------------------
     // Runs the query SearchFor() (synchronous). Errors: EQuelvan 30489,
@@ -220,6 +238,14 @@ private:
     QByteArray QueryBytes(const QString& text) const;
     void CandidateCheck(const QByteArray& text, TSearchLogic logic, TrbBitSet& result,
                         const QHash<QByteArray, QList<int>>& local);
+    // The query words of the check (queryWords_), with an entry in
+    // searchWords_ for every word that was never looked up.
+    QList<QByteArray> NoteQueryWords(const QByteArray& text);
+    // Whether the word list just run (RunWordList) may be answered by the
+    // index alone (see SetOnIndexCurrent).
+    bool IndexAnswersExactly(TSearchLogic logic);
+    // Whether the check's fields include every field the index was built on.
+    bool SubFieldsCoverIndex();
     bool Passes(TSearchLogic logic, const TWordMatcher& matcher);
     // Whether query word i (0-based) of the list being checked was looked up
     // (a list split by a parse handler may differ: every word counts then).
@@ -257,6 +283,7 @@ private:
     TOnTimeout onTimeout_;
     TParseWord onParseWord_;
     TAcceptWord onAcceptWord_;
+    TIndexCurrent onIndexCurrent_;
 
     // Index settings read from the properties row.
     bool propertiesLoaded_ = false;
@@ -284,6 +311,20 @@ private:
     // By query word of the word list being evaluated: whether it was looked
     // up in the index (false: short, omitted or refused, left to the check).
     std::vector<bool> lookedUp_;
+    // Whether every word of that list is held by the index in full (the
+    // word rules alone; the index's currency is asked separately).
+    bool listExact_ = false;
+    bool answeredFromIndex_ = false;
+    // The indexed fields and sub-fields that SubFieldsCoverIndex found to
+    // cover each other by name (coverKnown_).
+    bool coverKnown_ = false;
+    QStringList coverIndexed_;
+    QStringList coverSub_;
+    // The existing record positions, kept across searches while the
+    // catalogue's change stamp and the record range stay the same.
+    std::shared_ptr<TrbBitSet> keptExisting_;
+    qint64 keptExistingStamp_ = -1;
+    int keptExistingMin_ = 0;
     std::unique_ptr<TrbBitSet> existing_;
     // Whole-range sets of words read from the index (null: no row).
     QHash<QByteArray, std::shared_ptr<TrbBitSet>> wordSets_;

@@ -53,6 +53,34 @@ void TrbWordParser::FoldUnicodeInto(QStringView text, QByteArray& out) {
     out.resize(n);
 }
 
+void TrbWordParser::FoldUtf8Into(QByteArrayView utf8, QByteArray& out) {
+    const unsigned char* fold = TAnsi::PlainFoldTable();
+    const qsizetype size = utf8.size();
+    out.resize(size); // at most one byte per byte; keeps the capacity
+    const unsigned char* src = reinterpret_cast<const unsigned char*>(utf8.data());
+    char* dst = out.data();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char lead = src[i];
+        if (lead < 0x80) {
+            dst[n++] = static_cast<char>(fold[lead]);
+            ++i;
+            continue;
+        }
+        // Two-byte sequences as FromUtf8 reads them; anything else (three
+        // and four bytes, malformed input) takes its way through Qt's
+        // decoder for the whole text.
+        if (lead < 0xC2 || lead > 0xDF || i + 1 == size || (src[i + 1] & 0xC0) != 0x80) {
+            out = TAnsi::FromUtf8(utf8);
+            FoldInPlace(out);
+            return;
+        }
+        dst[n++] = static_cast<char>(fold[TAnsi::ByteOf(char16_t(((lead & 0x1F) << 6) | (src[i + 1] & 0x3F)))]);
+        i += 2;
+    }
+    out.resize(n);
+}
+
 QByteArray TrbWordParser::Fold(QByteArrayView text) {
     QByteArray out = text.toByteArray();
     FoldInPlace(out);

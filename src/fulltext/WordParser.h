@@ -70,6 +70,8 @@ public:
     // its storage (the candidate check folds every field of every candidate
     // this way, without an allocation per field).
     static void FoldUnicodeInto(QStringView text, QByteArray& out);
+    // Fold(TAnsi::FromUtf8(utf8)) the same way (a memo's stored bytes).
+    static void FoldUtf8Into(QByteArrayView utf8, QByteArray& out);
 
     // The built-in splitter over folded text. After the last word, trailing
     // delimiters yield one empty word (which the word step refuses).

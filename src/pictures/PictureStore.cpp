@@ -36,6 +36,10 @@ QByteArray TPictureStore::Bytes() const {
     return table_.FieldByName(kPicture).AsBytes();
 }
 
+EMovarixError TPictureStore::SaveError(const QString& source) {
+    return EMovarixError(Tr("Fehler beim Speichern des Bildes (") + source + Tr(") !"));
+}
+
 template <typename TWrite> void TPictureStore::StoreWith(const QString& source, TWrite write) {
     // The pending edit goes first, through the record rules; a refusal has
     // told the user why and ends the command.
@@ -56,7 +60,7 @@ template <typename TWrite> void TPictureStore::StoreWith(const QString& source, 
     } catch (const EAbort&) {
         throw;
     } catch (const EMovarixError&) {
-        throw EMovarixError(Tr("Fehler beim Speichern des Bildes (") + source + Tr(") !"));
+        throw SaveError(source);
     }
 }
 

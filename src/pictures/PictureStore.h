@@ -10,6 +10,8 @@
 // and given to the JPEG reader; what it refuses is taken as a bitmap. No
 // signature bytes are looked at.
 
+#include "platform/MovarixError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,6 +38,9 @@ public:
     // As ReadIn, with the bytes given (a dropped or pasted cover); `source`
     // names where they came from in the failure message.
     void Store(const QByteArray& bytes, const QString& source);
+    // The error of a picture from source (a file, or the clipboard) that
+    // could not be stored.
+    static EMovarixError SaveError(const QString& source);
     // Copies the picture into the file, replacing it; nothing when the
     // record has no picture. Failures are the table layer's.
     void WriteOut(const QString& file) const;

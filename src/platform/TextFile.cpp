@@ -5,7 +5,15 @@
 #include "platform/TextEncoding.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,11 +77,32 @@ QByteArray TTextFile::Encode(const QStringList& lines) {
     return bytes;
 }
 
-void TTextFile::WriteLines(const QString& path, const QStringList& lines) {
-    WriteAtomically(path, Encode(lines));
+void TTextFile::WriteLines(const QString& path, const QStringList& lines, TSync sync) {
+    WriteAtomically(path, Encode(lines), sync);
 }
 
-void TTextFile::WriteAtomically(const QString& path, const QByteArray& bytes) {
+void TTextFile::WriteAtomically(const QString& path, const QByteArray& bytes, TSync sync) {
+    if (sync == TSync::Deferred) {
+        QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+        auto fail = [&] {
+            throw EMovarixError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        };
+        if (!file.open())
+            fail();
+        // The new file gets the old one's permissions, as a durable write
+        // keeps them.
+        if (QFileInfo::exists(path))
+            file.setPermissions(QFile::permissions(path));
+        if (file.write(bytes) != bytes.size() || !file.flush())
+            fail();
+        file.close();
+        // rename() replaces the target in one step; the temporary file is
+        // removed by its destructor when it fails.
+        if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+            fail();
+        file.setAutoRemove(false);
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EMovarixError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
@@ -81,4 +110,15 @@ void TTextFile::WriteAtomically(const QString& path, const QByteArray& bytes) {
     // and commit() would still rename the cut-off file over the old one.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw EMovarixError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+void TTextFile::SyncToDisk(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw EMovarixError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!synced)
+        throw EMovarixError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(strerror(error))));
 }

@@ -297,6 +297,7 @@ TZebINI::TZebINI(const QString& name, const QString& executableFolder, TFormPlac
 }
 
 void TZebINI::SetINIFileName(const QString& fileName) {
+    INIFlush(); // the writes to the file used so far
     iniFileName_ = fileName.isEmpty() ? kDefaultFileName : fileName;
     // A backslash marks a path written the Windows way; on this system the
     // same path is spelled with "/".
@@ -403,9 +404,20 @@ bool TZebINI::INISaveWinPos(const QString& caption, const TFormPlacement& form, 
     });
 }
 
-void TZebINI::INIFlush() {
-    // Nothing is buffered: each write has replaced the whole file, flushed,
-    // before it returned.
+bool TZebINI::INIFlush() {
+    if (!unsynced_)
+        return true;
+    try {
+        TTextFile::SyncToDisk(fullPath_);
+    } catch (const EMovarixError&) {
+        return false;
+    }
+    unsynced_ = false;
+    return true;
+}
+
+TZebINI::~TZebINI() {
+    INIFlush();
 }
 
 bool TZebINI::INISectionExists(const QString& section) const {
@@ -601,9 +613,12 @@ bool TZebINI::Change(const std::function<void(QStringList&)>& change) {
     if (lines == before)
         return true;
     try {
-        TTextFile::WriteLines(fullPath_, lines);
+        // A record post writes the last disc number: a disk flush per write
+        // would cost more than the post itself.
+        TTextFile::WriteLines(fullPath_, lines, TTextFile::TSync::Deferred);
     } catch (const EMovarixError&) {
         return false;
     }
+    unsynced_ = true;
     return true;
 }

@@ -55,6 +55,9 @@ public:
     // owner: the window whose placement ReadINI/WriteINI handle; may be null,
     // then they only raise their events.
     TZebINI(const QString& name, const QString& executableFolder, TFormPlacement* owner = nullptr);
+    ~TZebINI();
+    TZebINI(const TZebINI&) = default;
+    TZebINI& operator=(const TZebINI&) = default;
 
     const QString& Name() const { return name_; }
     TFormPlacement* Owner() const { return owner_; }
@@ -108,8 +111,11 @@ public:
     // placement saved earlier.
     bool INISaveWinPos(const QString& caption, const TFormPlacement& form, TSaveWinPos mode);
 
-    // Every write is on disk when it returns, so there is nothing to flush.
-    void INIFlush();
+    // Writes replace the file at once (other programs read the new values)
+    // but do not wait for the disk: this waits until the last one is on it.
+    // Called after the options dialog, and at close (the destructor). False
+    // when the file could not be synced.
+    bool INIFlush();
 
     // True when the file has a header line for the section, even if the
     // section holds no key.
@@ -162,4 +168,5 @@ private:
     QString iniFileName_;
     QString fullPath_;
     TSaveWinPos saveWinPos_ = TSaveWinPos::swpNone;
+    bool unsynced_ = false; // a write since the last INIFlush
 };

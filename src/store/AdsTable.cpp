@@ -1288,6 +1288,50 @@ void TAdsTable::ScanFields(const QString& tagName, const std::vector<int>& field
     }
 }
 
+void TAdsTable::ReadFieldsOf(const std::vector<qint64>& recnos, const std::vector<int>& fields,
+                             const TScanRecord& onRecord) const {
+    RequireActive();
+    if (recnos.empty())
+        return;
+    OpenSharedRead();
+    QByteArray columns = "r.recno";
+    for (int field : fields) {
+        RequireFieldNumber(field);
+        if (defs_[size_t(field)].IsBlob())
+            columns += ", (SELECT data FROM mvx_blobs WHERE recno = r.recno AND field = " +
+                       QByteArray::number(field + 1) + ")";
+        else
+            columns += ", r." + Sql(ColumnName(field));
+    }
+    // The numbers travel as one JSON array: a statement of any length with
+    // one parameter, which SQLite walks as a table of values.
+    QByteArray list;
+    list.reserve(qsizetype(recnos.size()) * 8 + 2);
+    list += '[';
+    for (size_t i = 0; i < recnos.size(); ++i) {
+        if (i > 0)
+            list += ',';
+        list += QByteArray::number(recnos[i]);
+    }
+    list += ']';
+    TSqliteStmt& rows = db_->Cached("SELECT " + columns + " FROM mvx_records r WHERE r.recno IN " +
+                                    "(SELECT value FROM json_each(?1)) ORDER BY r.recno");
+    rows.Reset();
+    rows.Bind(1, QString::fromLatin1(list));
+    std::vector<QVariant> values(fields.size());
+    try {
+        while (rows.Step()) {
+            for (size_t i = 0; i < fields.size(); ++i)
+                values[i] = FieldFromRow(fields[i], rows, int(i) + 1);
+            onRecord(rows.Int(0), values);
+        }
+    } catch (...) {
+        rows.Reset();
+        throw;
+    }
+    rows.Reset();
+}
+
 void TAdsTable::MoveTo(qint64 position) {
     if (position < 0 || position >= view_.Size()) {
         position_ = -1;

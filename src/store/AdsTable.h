@@ -217,6 +217,12 @@ public:
     // ReadFields gives them. One query for the whole walk.
     using TScanRecord = std::function<void(qint64 recno, const std::vector<QVariant>& values)>;
     void ScanFields(const QString& tagName, const std::vector<int>& fields, const TScanRecord& onRecord) const;
+    // The records of these record numbers, in ascending record-number order
+    // (each once; numbers without a record are left out): their fields as
+    // ReadFields gives them. One query for the list, however long, instead
+    // of one or two per record.
+    void ReadFieldsOf(const std::vector<qint64>& recnos, const std::vector<int>& fields,
+                      const TScanRecord& onRecord) const;
     // Between BeginReads() and EndReads() (pairs nest) every read of the
     // table (these, moving, blobs, building the view) shares one read
     // transaction instead of opening one per query, which saves the file

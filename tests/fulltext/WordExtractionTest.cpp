@@ -235,6 +235,25 @@ TEST(WordParser, FoldUnicodeIntoEqualsConvertingThenFolding) {
     }
 }
 
+// The same for a memo's stored UTF-8: one- and two-byte characters, those
+// of three and four bytes, and malformed bytes (a lone continuation byte, a
+// sequence cut off at the end, an overlong form).
+TEST(WordParser, FoldUtf8IntoEqualsConvertingThenFolding) {
+    std::mt19937 random(7);
+    const char* const pool[] = {"a", "Z", " ", "-", "?", "\x01", "\x7F", "\xC3\xA4", "\xC3\x9F", "\xC3\xBF",
+                                "\xC2\x80", "\xC2\xA0", "\xC5\xA1", "\xD0\x96", "\xE2\x82\xAC",
+                                "\xE4\xB8\x9C", "\xF0\x9F\x98\x80", "\x80", "\xC3", "\xC0\xAF", "\xFF"};
+    QByteArray buffer;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray text;
+        const int length = int(random() % (round % 10 == 0 ? 300 : 12));
+        for (int i = 0; i < length; ++i)
+            text += pool[random() % std::size(pool)];
+        TrbWordParser::FoldUtf8Into(text, buffer);
+        ASSERT_EQ(buffer, TrbWordParser::Fold(TAnsi::FromUtf8(text))) << round;
+    }
+}
+
 TEST(WordParser, HighMarkerSplitsUmlautWords) {
     TrbWordParser parser;
     parser.SetWordDelims(QByteArray(" >>>"));

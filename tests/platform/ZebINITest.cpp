@@ -403,6 +403,29 @@ TEST_F(ZebINITest, FullDiskLeavesTheExistingFileIntact) {
     EXPECT_EQ(ini.INIReadInteger("Main", "LastDVDNo", 0), 12);
 }
 
+TEST_F(ZebINITest, WritesKeepThePermissionsAndFlushTellsWhetherTheFileReachedTheDisk) {
+    SetFile("[Main]\r\nLastDVDNo=12\r\n");
+    const QFileDevice::Permissions kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QFile::setPermissions(Path(), kept);
+    EXPECT_TRUE(ini.INIFlush()) << "nothing written yet";
+    for (int number = 13; number < 20; ++number)
+        ASSERT_TRUE(ini.INIWriteInteger("Main", "LastDVDNo", number));
+    // (The user flags mirror the owner flags for the process's own files.)
+    EXPECT_EQ(QFile::permissions(Path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              kept);
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList{"Default.INI"}) << "no temporary file left";
+    // Another instance reads the replaced file at once, before any flush.
+    TZebINI other(QStringLiteral("ZebINI_Prog"), folder.Path());
+    other.SetINIFileName(Path());
+    EXPECT_EQ(other.INIReadInteger("Main", "LastDVDNo", 0), 19);
+    EXPECT_TRUE(ini.INIFlush());
+
+    // A file removed behind the settings' back cannot be flushed.
+    ASSERT_TRUE(ini.INIWriteInteger("Main", "LastDVDNo", 20));
+    ASSERT_TRUE(QFile::remove(Path()));
+    EXPECT_FALSE(ini.INIFlush());
+}
+
 // File permissions do not bind root; a root test takes the rights of the
 // user "nobody" for its file access (the folder and file become nobody's).
 class TFileAccessAsUser {

@@ -519,6 +519,29 @@ TEST_F(AdsTableTest, CursorFreeReadsAnswerLikeTheCursorAndLeaveItAlone) {
     EXPECT_TRUE(some.empty());
     EXPECT_FALSE(table->ReadFields(99, {}, some));
 
+    // Many records in one read: the same values as one ReadFields each, in
+    // record-number order, each record once, missing numbers left out.
+    for (const std::vector<int>& fields : {all, std::vector<int>{11, 0, 11}, std::vector<int>{13, 12}}) {
+        std::vector<qint64> recnos;
+        std::vector<std::vector<QVariant>> rows;
+        table->ReadFieldsOf({5, 99, 1, 6, 3, 1, 0, 2}, fields,
+                            [&](qint64 recno, const std::vector<QVariant>& values) {
+                                recnos.push_back(recno);
+                                rows.push_back(values);
+                            });
+        EXPECT_EQ(recnos, (std::vector<qint64>{1, 2, 3, 5}));
+        for (size_t i = 0; i < recnos.size(); ++i) {
+            std::vector<QVariant> single;
+            ASSERT_TRUE(table->ReadFields(recnos[i], fields, single));
+            EXPECT_EQ(rows[i], single) << recnos[i];
+        }
+    }
+    int calls = 0;
+    table->ReadFieldsOf({}, all, [&](qint64, const std::vector<QVariant>&) { ++calls; });
+    table->ReadFieldsOf({6, 99}, all, [&](qint64, const std::vector<QVariant>&) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_THROW(table->ReadFieldsOf({1}, {99}, [](qint64, const std::vector<QVariant>&) {}), EAdsError);
+
     EXPECT_THROW(table->FirstRecNo(QStringLiteral("Missing")), EAdsError);
     EXPECT_THROW(table->SeekRecNo(QString(), {1}), EAdsError); // natural order has no key
     EXPECT_THROW(table->ReadFields(1, {99}, some), EAdsError);

@@ -201,7 +201,7 @@ bool TPictureCommands::StoreCover(const QString& file, const QImage& image) {
                 bytes = file.isEmpty() ? TCoverIntake::FromImage(image, settings_.bmp())
                                        : TCoverIntake::FromFile(file, settings_.bmp());
             } catch (const EMovarixError&) {
-                throw EMovarixError(Tr("Fehler beim Speichern des Bildes (") + source + Tr(") !"));
+                throw TPictureStore::SaveError(source);
             }
         }
         store_.Store(bytes, source);
