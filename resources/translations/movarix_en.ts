@@ -1784,17 +1784,15 @@
         <translation>Clipboard</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Fehler beim Speichern des Bildes (</source>
-        <translation>Error saving the picture (</translation>
+        <translation type="vanished">Error saving the picture (</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>) !</source>
-        <translation>) !</translation>
+        <translation type="vanished">) !</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+41"/>
         <source>Die Zwischenablage enthält kein Bild !</source>
         <translation>The clipboard holds no picture !</translation>
     </message>
@@ -1822,7 +1820,7 @@
 <context>
     <name>TPictureStore</name>
     <message>
-        <location filename="../../src/pictures/PictureStore.cpp" line="+59"/>
+        <location filename="../../src/pictures/PictureStore.cpp" line="+40"/>
         <source>Fehler beim Speichern des Bildes (</source>
         <translation>Error saving the picture (</translation>
     </message>

@@ -1784,19 +1784,17 @@
         <translation>Presse-papiers</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Fehler beim Speichern des Bildes (</source>
-        <translation>Erreur lors de l’enregistrement de l’image (</translation>
+        <translation type="vanished">Erreur lors de l’enregistrement de l’image (</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>) !</source>
-        <translation>) !</translation>
+        <translation type="vanished">)&#xa0;!</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+41"/>
         <source>Die Zwischenablage enthält kein Bild !</source>
-        <translation>Le presse-papiers ne contient pas d’image !</translation>
+        <translation>Le presse-papiers ne contient pas d’image&#xa0;!</translation>
     </message>
     <message>
         <location line="+137"/>
@@ -1822,7 +1820,7 @@
 <context>
     <name>TPictureStore</name>
     <message>
-        <location filename="../../src/pictures/PictureStore.cpp" line="+59"/>
+        <location filename="../../src/pictures/PictureStore.cpp" line="+40"/>
         <source>Fehler beim Speichern des Bildes (</source>
         <translation>Erreur lors de l’enregistrement de l’image (</translation>
     </message>
