@@ -1,5 +1,7 @@
 #include "maintenance/ArchiveCheck.h"
 
+#include "maintenance/ZipHandle.h"
+
 #include "maintenance/CatalogueCount.h"
 #include "platform/MovarixError.h"
 #include "store/AdsError.h"
@@ -18,9 +20,6 @@
 
 namespace {
 
-struct TZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
 struct TZipFileCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
@@ -60,16 +59,7 @@ TArchiveCheck::TResult TArchiveCheck::Check(const QString& archivePath, const st
 
 TArchiveCheck::TResult TArchiveCheck::Check(const QString& archivePath, const QString& folder,
                                             const std::vector<TEntry>& expected) {
-    int error = 0;
-    std::unique_ptr<zip_t, TZipCloser> archive(
-        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
-    if (!archive) {
-        zip_error_t reason;
-        zip_error_init_with_code(&reason, error);
-        const QString text = QString::fromLocal8Bit(zip_error_strerror(&reason));
-        zip_error_fini(&reason);
-        Fault(QStringLiteral("%1 is no readable zip archive: %2").arg(archivePath, text));
-    }
+    const TZipHandle archive = OpenZipForReading(archivePath);
 
     TResult result;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);

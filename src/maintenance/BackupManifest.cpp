@@ -1,5 +1,7 @@
 #include "maintenance/BackupManifest.h"
 
+#include "maintenance/ZipHandle.h"
+
 #include "platform/MovarixError.h"
 
 #include <QFile>
@@ -15,9 +17,6 @@ namespace {
 const QString kFirstLine = QStringLiteral("Movarix-Backup");
 const QString kDateFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss");
 
-struct TZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
 
 qint64 Number(const QString& text) {
     bool ok = false;
@@ -70,16 +69,7 @@ std::optional<TBackupManifest> TBackupManifest::FromText(const QString& text) {
 }
 
 std::optional<TBackupManifest> TBackupManifest::Read(const QString& archivePath) {
-    int error = 0;
-    std::unique_ptr<zip_t, TZipCloser> archive(
-        zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
-    if (!archive) {
-        zip_error_t reason;
-        zip_error_init_with_code(&reason, error);
-        const QString text = QString::fromLocal8Bit(zip_error_strerror(&reason));
-        zip_error_fini(&reason);
-        throw EMovarixError(QStringLiteral("%1 is no readable zip archive: %2").arg(archivePath, text));
-    }
+    const TZipHandle archive = OpenZipForReading(archivePath);
     int length = 0;
     const char* comment = zip_get_archive_comment(archive.get(), &length, ZIP_FL_ENC_RAW);
     if (!comment || length <= 0)

@@ -1,5 +1,7 @@
 #include "maintenance/ZipFile.h"
 
+#include "maintenance/ZipHandle.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +13,6 @@
 
 namespace {
 
-struct TZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using TZipHandle = std::unique_ptr<zip_t, TZipCloser>;
 
 // The CRC-32 of a file's bytes (0 when it cannot be read: it is then packed).
 quint32 FileCrc(const QString& path) {
@@ -95,13 +93,8 @@ bool TZipFile::Execute(int action) {
 
     int error = 0;
     TZipHandle archive(zip_open(QFile::encodeName(zipFile_).constData(), ZIP_CREATE, &error));
-    if (!archive) {
-        zip_error_t reason;
-        zip_error_init_with_code(&reason, error);
-        const QString text = QString::fromLocal8Bit(zip_error_strerror(&reason));
-        zip_error_fini(&reason);
-        return Fail(QStringLiteral("%1: %2").arg(zipFile_, text));
-    }
+    if (!archive)
+        return Fail(QStringLiteral("%1: %2").arg(zipFile_, ZipErrorText(error)));
     const int factor = compFactor_ < 1 ? 1 : compFactor_ > 9 ? 9 : compFactor_;
     for (const QString& path : files) {
         const QFileInfo info(path);

@@ -1262,8 +1262,7 @@ bool TAdsTable::ReadFields(qint64 recno, const std::vector<int>& fields, std::ve
     return true;
 }
 
-void TAdsTable::ScanFields(const QString& tagName, const std::vector<int>& fields, const TScanRecord& onRecord) const {
-    TTag* tag = TagForRead(tagName);
+QByteArray TAdsTable::RecordColumns(const std::vector<int>& fields) const {
     QByteArray columns = "r.recno";
     for (int field : fields) {
         RequireFieldNumber(field);
@@ -1273,6 +1272,12 @@ void TAdsTable::ScanFields(const QString& tagName, const std::vector<int>& field
         else
             columns += ", r." + Sql(ColumnName(field));
     }
+    return columns;
+}
+
+void TAdsTable::ScanFields(const QString& tagName, const std::vector<int>& fields, const TScanRecord& onRecord) const {
+    TTag* tag = TagForRead(tagName);
+    const QByteArray columns = RecordColumns(fields);
     // The tag drives the walk (CROSS JOIN keeps SQLite from turning it
     // round): its key order is the order asked for.
     const QByteArray sql = tag ? "SELECT " + columns + " FROM " + tag->TableName() +
@@ -1294,15 +1299,7 @@ void TAdsTable::ReadFieldsOf(const std::vector<qint64>& recnos, const std::vecto
     if (recnos.empty())
         return;
     OpenSharedRead();
-    QByteArray columns = "r.recno";
-    for (int field : fields) {
-        RequireFieldNumber(field);
-        if (defs_[size_t(field)].IsBlob())
-            columns += ", (SELECT data FROM mvx_blobs WHERE recno = r.recno AND field = " +
-                       QByteArray::number(field + 1) + ")";
-        else
-            columns += ", r." + Sql(ColumnName(field));
-    }
+    const QByteArray columns = RecordColumns(fields);
     // The numbers travel as one JSON array: a statement of any length with
     // one parameter, which SQLite walks as a table of values.
     QByteArray list;

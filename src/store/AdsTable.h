@@ -334,6 +334,9 @@ private:
     };
     // Throws EAdsError for a field index the table does not have.
     void RequireFieldNumber(int field) const;
+    // The select list "r.recno, <each field>" over mvx_records r (notes and
+    // blobs as sub-queries) that ScanFields and ReadFieldsOf read.
+    QByteArray RecordColumns(const std::vector<int>& fields) const;
     const TFieldsRead& FieldsRead(const std::vector<int>& fields) const;
     // Column `column` of a row into the form ReadFields gives for `field`.
     QVariant FieldFromRow(int field, const TSqliteStmt& row, int column) const;

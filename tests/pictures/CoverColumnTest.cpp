@@ -2,7 +2,7 @@
 // worker and kept per record (bounded), a changed picture read again, and
 // the grid's rows' header that shows them and goes away again.
 
-#include "PictureTestSupport.h"
+#include "FilmCatalogueTest.h"
 
 #include "catalogue/CatalogueSession.h"
 #include "catalogue/GridModel.h"
@@ -44,18 +44,8 @@ bool Near(QRgb a, QRgb b) {
 
 const QRgb kColours[] = {qRgb(220, 20, 20), qRgb(20, 200, 20), qRgb(20, 20, 220)};
 
-class CoverColumnTest : public ::testing::Test {
+class CoverColumnTest : public FilmCatalogueTest {
 protected:
-    void SetUp() override {
-        EnsureApplication();
-        settings.SetINIFileName(folder.File(QStringLiteral("Talmer-DVD.ini")));
-        session = std::make_unique<TCatalogueSession>(folder.Path(), settings, ui);
-        ASSERT_TRUE(session->Open());
-        ASSERT_TRUE(session->SelectKind(TDvdKind::Film));
-    }
-
-    TAdsTable& Table() { return session->TableDVD(); }
-
     // Records 1..count; every fourth has no picture, every fifth a BMP,
     // the rest JPEGs of 400 × 600 in one of three colours.
     void AddRecords(int count) {
@@ -76,11 +66,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return cache.Knows(recno); }, 10000)) << recno;
         return cache.Cover(recno);
     }
-
-    TTempFolder folder;
-    TRecordingUserInterface ui;
-    TZebINI settings{QStringLiteral("ZebINI_Prog"), folder.Path()};
-    std::unique_ptr<TCatalogueSession> session;
 };
 
 } // namespace

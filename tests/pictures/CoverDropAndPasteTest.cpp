@@ -4,7 +4,7 @@
 // read-in's question and messages; and the viewer's double-click and its
 // zoom while it moves through the records.
 
-#include "PictureTestSupport.h"
+#include "FilmCatalogueTest.h"
 
 #include "catalogue/CatalogueSession.h"
 #include "pictures/CoverIntake.h"
@@ -80,14 +80,12 @@ QMimeData* FileDrag(const QString& file) {
     return data;
 }
 
-class CoverDropAndPasteTest : public ::testing::Test {
+class CoverDropAndPasteTest : public FilmCatalogueTest {
 protected:
     void SetUp() override {
-        EnsureApplication();
-        settings.SetINIFileName(folder.File(QStringLiteral("Talmer-DVD.ini")));
-        session = std::make_unique<TCatalogueSession>(folder.Path(), settings, ui);
-        ASSERT_TRUE(session->Open());
-        ASSERT_TRUE(session->SelectKind(TDvdKind::Film));
+        FilmCatalogueTest::SetUp();
+        if (HasFatalFailure())
+            return;
         TPictureCommands::TSettings pictureSettings;
         pictureSettings.bmp = [this] { return bmp; };
         pictureSettings.loadDirectly = [] { return true; };
@@ -104,19 +102,6 @@ protected:
         commands->Panel(2)->hide();
     }
 
-    TAdsTable& Table() { return session->TableDVD(); }
-    void Add(const QString& title) {
-        Table().Insert();
-        Table().FieldByName(QStringLiteral("Title")).SetAsString(title);
-        Table().Post();
-    }
-    QByteArray Stored() { return Table().FieldByName(QStringLiteral("Picture")).AsBytes(); }
-
-    bool application = (EnsureApplication(), true); // before any widget
-    TTempFolder folder;
-    TRecordingUserInterface ui;
-    TZebINI settings{QStringLiteral("ZebINI_Prog"), folder.Path()};
-    std::unique_ptr<TCatalogueSession> session;
     QWidget window;
     QMenu menu;
     TPictureCommands* commands = nullptr;

@@ -3,7 +3,7 @@
 // the refused read-in, the dialog filters and "PicturePath", and the
 // conversion pass in both directions.
 
-#include "PictureTestSupport.h"
+#include "FilmCatalogueTest.h"
 
 #include "platform/ZebINI.h"
 #include "catalogue/CatalogueSession.h"
@@ -18,31 +18,7 @@
 
 namespace {
 
-class PictureStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EnsureApplication();
-        settings.SetINIFileName(folder.File(QStringLiteral("Talmer-DVD.ini")));
-        session = std::make_unique<TCatalogueSession>(folder.Path(), settings, ui);
-        ASSERT_TRUE(session->Open());
-        ASSERT_TRUE(session->SelectKind(TDvdKind::Film));
-    }
-
-    TAdsTable& Table() { return session->TableDVD(); }
-
-    void Add(const QString& title) {
-        Table().Insert();
-        Table().FieldByName(QStringLiteral("Title")).SetAsString(title);
-        Table().Post();
-    }
-
-    QByteArray Stored() { return Table().FieldByName(QStringLiteral("Picture")).AsBytes(); }
-
-    TTempFolder folder;
-    TRecordingUserInterface ui;
-    TZebINI settings{QStringLiteral("ZebINI_Prog"), folder.Path()};
-    std::unique_ptr<TCatalogueSession> session;
-};
+class PictureStoreTest : public FilmCatalogueTest {};
 
 } // namespace
 
