@@ -261,41 +261,51 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+82"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+1"/>
         <source>Kurzbeschreibung</source>
         <translation>Short description</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+3"/>
         <source>Serie</source>
         <translation>Series</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+1"/>
         <source>Quelle</source>
         <translation>Source</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-3"/>
         <source>Eigentümer</source>
         <translation>Owner</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+17"/>
+        <location line="+8"/>
         <source>Verlag</source>
         <translation>Publisher</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-9"/>
+        <location line="+8"/>
         <source>Produzent</source>
         <translation>Producer</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-7"/>
         <source>Drehbuch</source>
         <translation>Screenplay</translation>
     </message>
@@ -306,6 +316,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-5"/>
         <source>Regie</source>
         <translation>Director</translation>
     </message>
@@ -316,6 +327,8 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+4"/>
+        <location line="+9"/>
         <source>Produktionsdatum</source>
         <translation>Production date</translation>
     </message>
@@ -346,11 +359,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-20"/>
         <source>Technische Qualität</source>
         <translation>Technical quality</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+1"/>
         <source>Künstlerische Qualität</source>
         <translation>Artistic quality</translation>
     </message>
@@ -371,21 +386,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+9"/>
         <source>Bildformat</source>
         <translation>Picture format</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-2"/>
         <source>Filmformat</source>
         <translation>Film format</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+7"/>
         <source>US-Ratings</source>
         <translation>US ratings</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+0"/>
         <source>Anamorph</source>
         <translation>Anamorphic</translation>
     </message>
@@ -793,6 +812,79 @@
         <location line="+1"/>
         <source>Leading wildcard not supported</source>
         <translation>Leading wildcard not supported</translation>
+    </message>
+    <message>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-23"/>
+        <source>DVDNr.</source>
+        <translation>DVD No.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Benutzermarkierung</source>
+        <translation>User mark</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DVD verfügbar</source>
+        <translation>DVD available</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frei ab</source>
+        <translation>Age rating</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kodierung</source>
+        <translation>Coding</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Musikproduzend</source>
+        <translation>Music producer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Preis</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Schauspieler-Crew</source>
+        <translation>Cast and crew</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sänger/Band/Crew</source>
+        <translation>Singer/band/crew</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Inhaltsbeschreibung</source>
+        <translation>Contents</translation>
     </message>
 </context>
 <context>

@@ -261,41 +261,51 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+82"/>
         <source>Titel</source>
         <translation>Titre</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+1"/>
         <source>Kurzbeschreibung</source>
         <translation>Description courte</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+3"/>
         <source>Serie</source>
         <translation>Série</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+1"/>
         <source>Quelle</source>
         <translation>Source</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-3"/>
         <source>Eigentümer</source>
         <translation>Propriétaire</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+17"/>
+        <location line="+8"/>
         <source>Verlag</source>
         <translation>Éditeur</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-9"/>
+        <location line="+8"/>
         <source>Produzent</source>
         <translation>Producteur</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-7"/>
         <source>Drehbuch</source>
         <translation>Scénario</translation>
     </message>
@@ -306,6 +316,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-5"/>
         <source>Regie</source>
         <translation>Réalisation</translation>
     </message>
@@ -316,6 +327,8 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+4"/>
+        <location line="+9"/>
         <source>Produktionsdatum</source>
         <translation>Date de production</translation>
     </message>
@@ -346,11 +359,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-20"/>
         <source>Technische Qualität</source>
         <translation>Qualité technique</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+1"/>
         <source>Künstlerische Qualität</source>
         <translation>Qualité artistique</translation>
     </message>
@@ -371,21 +386,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+9"/>
         <source>Bildformat</source>
         <translation>Format d’image</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-2"/>
         <source>Filmformat</source>
         <translation>Format du film</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+7"/>
         <source>US-Ratings</source>
         <translation>Classification US</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+0"/>
         <source>Anamorph</source>
         <translation>Anamorphique</translation>
     </message>
@@ -793,6 +812,79 @@
         <location line="+1"/>
         <source>Leading wildcard not supported</source>
         <translation>Caractère générique en début de mot non pris en charge</translation>
+    </message>
+    <message>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-23"/>
+        <source>DVDNr.</source>
+        <translation>N° DVD</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gruppe</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Benutzermarkierung</source>
+        <translation>Marque utilisateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DVD verfügbar</source>
+        <translation>DVD disponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frei ab</source>
+        <translation>Âge minimum</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kodierung</source>
+        <translation>Codage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Anzahl</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <source>Länge</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Musikproduzend</source>
+        <translation>Producteur musical</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Preis</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Schauspieler-Crew</source>
+        <translation>Acteurs et équipe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sänger/Band/Crew</source>
+        <translation>Chanteur/groupe/équipe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Inhaltsbeschreibung</source>
+        <translation>Description du contenu</translation>
     </message>
 </context>
 <context>

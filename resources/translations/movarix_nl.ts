@@ -261,41 +261,51 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+82"/>
         <source>Titel</source>
         <translation>Titel</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+1"/>
         <source>Kurzbeschreibung</source>
         <translation>Korte beschrijving</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+3"/>
         <source>Serie</source>
         <translation>Serie</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+1"/>
         <source>Quelle</source>
         <translation>Bron</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-3"/>
         <source>Eigentümer</source>
         <translation>Eigenaar</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+17"/>
+        <location line="+8"/>
         <source>Verlag</source>
         <translation>Uitgever</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-9"/>
+        <location line="+8"/>
         <source>Produzent</source>
         <translation>Producent</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-7"/>
         <source>Drehbuch</source>
         <translation>Scenario</translation>
     </message>
@@ -306,6 +316,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-5"/>
         <source>Regie</source>
         <translation>Regie</translation>
     </message>
@@ -316,6 +327,8 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+4"/>
+        <location line="+9"/>
         <source>Produktionsdatum</source>
         <translation>Productiedatum</translation>
     </message>
@@ -346,11 +359,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-20"/>
         <source>Technische Qualität</source>
         <translation>Technische kwaliteit</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+1"/>
         <source>Künstlerische Qualität</source>
         <translation>Artistieke kwaliteit</translation>
     </message>
@@ -371,21 +386,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+9"/>
         <source>Bildformat</source>
         <translation>Beeldformaat</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-2"/>
         <source>Filmformat</source>
         <translation>Filmformaat</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+7"/>
         <source>US-Ratings</source>
         <translation>US-classificatie</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="+0"/>
         <source>Anamorph</source>
         <translation>Anamorf</translation>
     </message>
@@ -793,6 +812,79 @@
         <location line="+1"/>
         <source>Leading wildcard not supported</source>
         <translation>Jokerteken aan het begin wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <location filename="../../src/catalogue/ColumnList.cpp" line="-23"/>
+        <source>DVDNr.</source>
+        <translation>Dvd-nr.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Gruppe</source>
+        <translation>Groep</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Benutzermarkierung</source>
+        <translation>Gebruikersmarkering</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DVD verfügbar</source>
+        <translation>Dvd beschikbaar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frei ab</source>
+        <translation>Leeftijd vanaf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kodierung</source>
+        <translation>Codering</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Anzahl</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <source>Länge</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Musikproduzend</source>
+        <translation>Muziekproducent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Preis</source>
+        <translation>Prijs</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Schauspieler-Crew</source>
+        <translation>Cast en crew</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sänger/Band/Crew</source>
+        <translation>Zanger/band/crew</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Inhaltsbeschreibung</source>
+        <translation>Inhoudsbeschrijving</translation>
     </message>
 </context>
 <context>

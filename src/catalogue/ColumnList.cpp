@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueSchema.h"
 #include "platform/TextFile.h"
+#include "platform/Translate.h"
 #include "store/FieldDef.h"
 
 #include <QFileInfo>
@@ -68,6 +69,8 @@ void TColumnList::SaveFile(const QString& path, const QList<TColumnDef>& columns
     TTextFile::WriteLines(path, lines);
 }
 
+// The default captions are in the program's language; a saved list keeps
+// the captions it was saved with.
 QList<TColumnDef> TColumnList::DefaultList(TDvdKind kind) {
     struct TItem {
         const char* field;
@@ -75,41 +78,41 @@ QList<TColumnDef> TColumnList::DefaultList(TDvdKind kind) {
         const char* title;
     };
     static const TItem common[] = {
-        {"DVDNo", 5, "DVDNr."},
-        {"Title", 50, "Titel"},
-        {"ShortDescription", 50, "Kurzbeschreibung"},
-        {"Owner", 25, "Eigentümer"},
-        {"Date", 10, "Datum"},
-        {"Series", 50, "Serie"},
-        {"Source", 20, "Quelle"},
-        {"Group", 20, "Gruppe"},
-        {"TechQuality", 20, "Technische Qualität"},
-        {"ArtQuality", 20, "Künstlerische Qualität"},
-        {"MarkedUser", 6, "Benutzermarkierung"},
-        {"IsAvailable", 6, "DVD verfügbar"},
-        {"AgeReleasing", 10, "Frei ab"},
+        {"DVDNo", 5, QT_TRANSLATE_NOOP("Movarix", "DVDNr.")},
+        {"Title", 50, QT_TRANSLATE_NOOP("Movarix", "Titel")},
+        {"ShortDescription", 50, QT_TRANSLATE_NOOP("Movarix", "Kurzbeschreibung")},
+        {"Owner", 25, QT_TRANSLATE_NOOP("Movarix", "Eigentümer")},
+        {"Date", 10, QT_TRANSLATE_NOOP("Movarix", "Datum")},
+        {"Series", 50, QT_TRANSLATE_NOOP("Movarix", "Serie")},
+        {"Source", 20, QT_TRANSLATE_NOOP("Movarix", "Quelle")},
+        {"Group", 20, QT_TRANSLATE_NOOP("Movarix", "Gruppe")},
+        {"TechQuality", 20, QT_TRANSLATE_NOOP("Movarix", "Technische Qualität")},
+        {"ArtQuality", 20, QT_TRANSLATE_NOOP("Movarix", "Künstlerische Qualität")},
+        {"MarkedUser", 6, QT_TRANSLATE_NOOP("Movarix", "Benutzermarkierung")},
+        {"IsAvailable", 6, QT_TRANSLATE_NOOP("Movarix", "DVD verfügbar")},
+        {"AgeReleasing", 10, QT_TRANSLATE_NOOP("Movarix", "Frei ab")},
     };
     static const TItem filmAndMusic[] = {
-        {"Director", 25, "Regie"},         {"DVDCoding", 10, "Kodierung"},
-        {"DVDCount", 10, "Anzahl"},        {"FilmFormat", 10, "Filmformat"},
-        {"LengthMinute", 4, "Länge"},      {"MusicProducer", 20, "Musikproduzend"},
-        {"PictureFormat", 10, "Bildformat"}, {"Price", 10, "Preis"},
-        {"Producer", 20, "Produzent"},     {"ProducerDate", 10, "Produktionsdatum"},
-        {"Publisher", 20, "Verlag"},       {"Script", 20, "Drehbuch"},
+        {"Director", 25, QT_TRANSLATE_NOOP("Movarix", "Regie")},         {"DVDCoding", 10, QT_TRANSLATE_NOOP("Movarix", "Kodierung")},
+        {"DVDCount", 10, QT_TRANSLATE_NOOP("Movarix", "Anzahl")},        {"FilmFormat", 10, QT_TRANSLATE_NOOP("Movarix", "Filmformat")},
+        {"LengthMinute", 4, QT_TRANSLATE_NOOP("Movarix", "Länge")},      {"MusicProducer", 20, QT_TRANSLATE_NOOP("Movarix", "Musikproduzend")},
+        {"PictureFormat", 10, QT_TRANSLATE_NOOP("Movarix", "Bildformat")}, {"Price", 10, QT_TRANSLATE_NOOP("Movarix", "Preis")},
+        {"Producer", 20, QT_TRANSLATE_NOOP("Movarix", "Produzent")},     {"ProducerDate", 10, QT_TRANSLATE_NOOP("Movarix", "Produktionsdatum")},
+        {"Publisher", 20, QT_TRANSLATE_NOOP("Movarix", "Verlag")},       {"Script", 20, QT_TRANSLATE_NOOP("Movarix", "Drehbuch")},
     };
     static const TItem filmTail[] = {
-        {"Anamorph", 20, "Anamorph"}, {"US-Ratings", 20, "US-Ratings"}, {"NotesFilm", 10, "Schauspieler-Crew"}};
-    static const TItem musicTail[] = {{"NotesFilm", 10, "Sänger/Band/Crew"}};
+        {"Anamorph", 20, QT_TRANSLATE_NOOP("Movarix", "Anamorph")}, {"US-Ratings", 20, QT_TRANSLATE_NOOP("Movarix", "US-Ratings")}, {"NotesFilm", 10, QT_TRANSLATE_NOOP("Movarix", "Schauspieler-Crew")}};
+    static const TItem musicTail[] = {{"NotesFilm", 10, QT_TRANSLATE_NOOP("Movarix", "Sänger/Band/Crew")}};
     static const TItem dataTail[] = {
-        {"DVDCount", 10, "Anzahl"},         {"LengthMinute", 4, "Länge"},
-        {"Price", 10, "Preis"},             {"Producer", 20, "Produzent"},
-        {"ProducerDate", 10, "Produktionsdatum"}, {"Publisher", 20, "Verlag"},
-        {"NotesFilm", 10, "Inhaltsbeschreibung"},
+        {"DVDCount", 10, QT_TRANSLATE_NOOP("Movarix", "Anzahl")},         {"LengthMinute", 4, QT_TRANSLATE_NOOP("Movarix", "Länge")},
+        {"Price", 10, QT_TRANSLATE_NOOP("Movarix", "Preis")},             {"Producer", 20, QT_TRANSLATE_NOOP("Movarix", "Produzent")},
+        {"ProducerDate", 10, QT_TRANSLATE_NOOP("Movarix", "Produktionsdatum")}, {"Publisher", 20, QT_TRANSLATE_NOOP("Movarix", "Verlag")},
+        {"NotesFilm", 10, QT_TRANSLATE_NOOP("Movarix", "Inhaltsbeschreibung")},
     };
     QList<TColumnDef> columns;
     auto add = [&columns](const auto& items) {
         for (const TItem& item : items)
-            columns << TColumnDef{QString::fromLatin1(item.field), item.width, QString::fromUtf8(item.title), QString()};
+            columns << TColumnDef{QString::fromLatin1(item.field), item.width, Tr(item.title), QString()};
     };
     add(common);
     switch (kind) {
