@@ -132,8 +132,12 @@ public:
     static qint64 HeldSize(const TRecord& record);
 
 private:
+    // Not noexcept on purpose: the standard map then keeps each word's hash
+    // in its node, so a look-up neither hashes the words of its bucket again
+    // to find the bucket's end nor compares words whose hash differs (the
+    // build looks up every word of every record).
     struct THash {
-        size_t operator()(const QByteArray& key) const noexcept { return qHash(key); }
+        size_t operator()(const QByteArray& key) const { return qHash(key); }
     };
     using TMap = std::unordered_map<QByteArray, std::unique_ptr<TRecord>, THash>;
 

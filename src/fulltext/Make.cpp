@@ -209,12 +209,12 @@ void TrbMake::WriteCacheOut(int segment) {
                 return false;
             if (!record)
                 return true;
-            wordsLink_->Insert();
-            wordsLink_->SetLike(TrbSoundAlike::Key(word));
-            wordsLink_->SetSegment(segment);
-            wordsLink_->SetWord(word);
-            wordsLink_->WriteRecord(TrbCache::StoredForm(*record));
-            wordsLink_->Post();
+            const QByteArray like = TrbSoundAlike::Key(word);
+            const QByteArray stored = TrbCache::StoredForm(*record);
+            if (bulkWrites_)
+                wordsLink_->AppendRow(word, segment, like, stored);
+            else
+                wordsLink_->PostRow(word, segment, like, stored);
             if (listener_)
                 listener_->RowPosted();
             remove = true;

@@ -59,6 +59,11 @@ public:
     int CounterLimit() const { return counterLimit_; }
     void SetCounterLimit(int value) { counterLimit_ = value < 0 ? 0 : value; }
 
+    // Whether the rows go to the words link in one step each (AppendRow,
+    // the default) or field by field (PostRow); both give the same table.
+    bool BulkWrites() const { return bulkWrites_; }
+    void SetBulkWrites(bool value) { bulkWrites_ = value; }
+
     // TrbEngineState bits.
     int State() const { return state_; }
     // Asks a running build to stop (state bit CancelRequested).
@@ -100,6 +105,7 @@ private:
     int lastSegment_ = MaxLastSegment;
     int counterLimit_ = 0;
     int state_ = 0;
+    bool bulkWrites_ = true;
 
     // the running build
     TrbBitSet bits_;

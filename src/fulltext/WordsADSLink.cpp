@@ -313,23 +313,63 @@ void TrbWordsADSLink::SetLike(QByteArrayView key) {
         columns_.like->SetAsBytes(key.toByteArray());
 }
 
-void TrbWordsADSLink::WriteRecord(QByteArrayView stored) {
-    RequireActive();
+TrbWordsADSLink::TRowParts TrbWordsADSLink::SplitRecord(QByteArrayView stored) const {
     const TrbBitRecord::THeader header = TrbBitRecord::ReadHeader(stored);
     const qsizetype size = stored.size();
     const qsizetype inBytes = std::min<qsizetype>(size, bytesSize_);
     const qsizetype inChars = std::min<qsizetype>(size - inBytes, TrbCharCodec::Capacity(charSize_));
-    columns_.count->SetAsInteger(static_cast<int>(header.count));
-    columns_.size->SetAsInteger(static_cast<int>(size));
+    TRowParts parts;
+    parts.count = static_cast<int>(header.count);
+    parts.size = static_cast<int>(size);
     if (columns_.bytes) {
-        QByteArray bytes = stored.first(inBytes).toByteArray();
-        bytes.resize(bytesSize_, '\0');
-        columns_.bytes->SetAsBytes(bytes);
+        parts.bytes = stored.first(inBytes).toByteArray();
+        parts.bytes.resize(bytesSize_, '\0');
     }
     if (columns_.chars)
-        columns_.chars->SetAsBytes(TrbCharCodec::Encode(stored.sliced(inBytes, inChars)));
+        parts.chars = TrbCharCodec::Encode(stored.sliced(inBytes, inChars));
     // A shorter record than before leaves no stale blob behind.
-    columns_.blob->SetAsBytes(stored.sliced(inBytes + inChars).toByteArray());
+    parts.blob = stored.sliced(inBytes + inChars).toByteArray();
+    return parts;
+}
+
+void TrbWordsADSLink::WriteRecord(QByteArrayView stored) {
+    RequireActive();
+    const TRowParts parts = SplitRecord(stored);
+    columns_.count->SetAsInteger(parts.count);
+    columns_.size->SetAsInteger(parts.size);
+    if (columns_.bytes)
+        columns_.bytes->SetAsBytes(parts.bytes);
+    if (columns_.chars)
+        columns_.chars->SetAsBytes(parts.chars);
+    columns_.blob->SetAsBytes(parts.blob);
+}
+
+void TrbWordsADSLink::AppendRow(QByteArrayView word, int segment, QByteArrayView like, QByteArrayView stored) {
+    RequireActive();
+    // The values PostRow's setters put into a freshly inserted record.
+    const TRowParts parts = SplitRecord(stored);
+    rowValues_.assign(size_t(table_.FieldCount()), QVariant());
+    const auto put = [this](TField* field, const QVariant& value) {
+        if (field)
+            rowValues_[field->Index()] = value;
+    };
+    const QByteArray wordBytes = word.toByteArray();
+    put(columns_.word, columns_.word->ValueOfBytes(wordBytes));
+    if (columns_.reverse)
+        put(columns_.reverse, columns_.reverse->ValueOfBytes(Reversed(word)));
+    put(columns_.segment, segment);
+    if (columns_.like)
+        put(columns_.like, columns_.like->ValueOfBytes(like.toByteArray()));
+    put(columns_.count, parts.count);
+    put(columns_.size, parts.size);
+    if (columns_.bytes)
+        put(columns_.bytes, columns_.bytes->ValueOfBytes(parts.bytes));
+    if (columns_.chars)
+        put(columns_.chars, columns_.chars->ValueOfBytes(parts.chars));
+    put(columns_.blob, columns_.blob->ValueOfBytes(parts.blob));
+    table_.AppendRecord(rowValues_);
+    CountInsert();
+    CallAfterPost();
 }
 
 QByteArray TrbWordsADSLink::Word() const {

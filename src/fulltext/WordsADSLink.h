@@ -23,6 +23,9 @@
 #include "fulltext/WordsLink.h"
 
 #include <QString>
+#include <QVariant>
+
+#include <vector>
 
 class TAdsTable;
 class TField;
@@ -70,6 +73,9 @@ public:
     void SetSegment(int segment) override;
     void SetLike(QByteArrayView key) override;
     void WriteRecord(QByteArrayView stored) override;
+    // The row goes to the table layer as one record (AppendRecord): the
+    // caller's transaction must be open (BeginWrites).
+    void AppendRow(QByteArrayView word, int segment, QByteArrayView like, QByteArrayView stored) override;
 
     QByteArray Word() const override;
     int Segment() const override;
@@ -93,7 +99,17 @@ private:
         TField* blob = nullptr;
     };
 
+    // A stored bit record cut into the row's columns.
+    struct TRowParts {
+        int count = 0;
+        int size = 0;
+        QByteArray bytes; // rbBytes, padded to its size
+        QByteArray chars; // rbChar, coded
+        QByteArray blob;
+    };
+
     void RequireActive() const;
+    TRowParts SplitRecord(QByteArrayView stored) const;
     void LookUpColumns();
     bool HasIndex(const char* name) const;
     void CreateWordIndex();
@@ -109,5 +125,6 @@ private:
     // row yet: saving it need not look for it. Without the word index, which
     // a build adds only after the properties, looking means reading every row.
     bool propertiesRowAbsent_ = false;
+    std::vector<QVariant> rowValues_; // reused by AppendRow
     bool joined_ = false; // the writes run inside a transaction begun by the caller
 };

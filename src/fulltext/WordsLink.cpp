@@ -6,6 +6,15 @@ QByteArray TrbWordsLink::PropertiesWord() {
     return QByteArrayLiteral("\x7f\x7fProperties\x7f\x7f");
 }
 
+void TrbWordsLink::PostRow(QByteArrayView word, int segment, QByteArrayView like, QByteArrayView stored) {
+    Insert();
+    SetLike(like);
+    SetSegment(segment);
+    SetWord(word);
+    WriteRecord(stored);
+    Post();
+}
+
 void TrbWordsLink::CheckWritable() const {
     if (!SizesWritable())
         EQuelvan::Raise(EQuelvan::ReadOnlyProperty);

@@ -121,6 +121,15 @@ public:
     // Writes a stored bit record: rbCount, rbSize, rbBytes and rbBlob.
     virtual void WriteRecord(QByteArrayView stored) = 0;
 
+    // Appends one new word row of a build: word, segment, sound-alike key
+    // and stored bit record. PostRow writes it field by field (Insert, the
+    // setters, Post); a link may override AppendRow to write the same row,
+    // with the same row number, in one step.
+    void PostRow(QByteArrayView word, int segment, QByteArrayView like, QByteArrayView stored);
+    virtual void AppendRow(QByteArrayView word, int segment, QByteArrayView like, QByteArrayView stored) {
+        PostRow(word, segment, like, stored);
+    }
+
     // Fields of the current row.
     virtual QByteArray Word() const = 0;
     virtual int Segment() const = 0;

@@ -1785,6 +1785,52 @@ void TAdsTable::Post() {
     Notify(&TAdsTable::RecordChanged);
 }
 
+qint64 TAdsTable::AppendRecord(const std::vector<QVariant>& values) {
+    RequireActive();
+    RequireWritable();
+    RequireBrowsing("append a record");
+    if (transactionDepth_ == 0)
+        throw EAdsError(QStringLiteral("Appending to %1 needs an open transaction").arg(tableName_), kErrorState);
+    if (values.size() != defs_.size())
+        throw EAdsError(QStringLiteral("A record of %1 has %2 fields, not %3")
+                            .arg(tableName_)
+                            .arg(defs_.size())
+                            .arg(values.size()),
+                        kErrorState);
+    appendRecord_.resize(defs_.size());
+    bufferBlobs_.clear();
+    TWriteTransaction transaction(*this);
+    const qint64 generation = transaction.Generation();
+    TSqliteStmt& insert = *insertRecord_;
+    insert.Reset();
+    insert.Bind(1, generation);
+    int column = 2;
+    for (int i = 0; i < int(defs_.size()); ++i) {
+        const TFieldDef& def = defs_[i];
+        // As a post holds them: blobs beside the record, AutoInc values drawn.
+        if (def.IsBlob()) {
+            appendRecord_[i] = QVariant();
+            bufferBlobs_[i] = Normalize(def, values[i]).toByteArray();
+            continue;
+        }
+        appendRecord_[i] = def.type == TFieldType::AutoInc ? QVariant(int(NextAutoInc(i))) : Normalize(def, values[i]);
+        insert.Bind(column++, ToStored(def, appendRecord_[i]));
+    }
+    insert.Exec();
+    const qint64 recno = db_->LastInsertRowId();
+    try {
+        WriteBlobs(recno, true);
+        WriteTagEntries(recno, nullptr, &appendRecord_);
+    } catch (...) {
+        bufferBlobs_.clear();
+        throw;
+    }
+    bufferBlobs_.clear();
+    transaction.Commit();
+    InvalidateView();
+    return recno;
+}
+
 void TAdsTable::Cancel() {
     RequireActive();
     if (state_ != TState::Edit && state_ != TState::Insert)

@@ -262,6 +262,14 @@ public:
     // another program since it was read is not overwritten: EAdsError.
     void Post();
     void Cancel();
+    // Appends one record whose field values are given by field index (blob
+    // fields as bytes; AutoInc fields are assigned): for a table filled in
+    // bulk inside the caller's transaction (BeginTransaction). The record gets
+    // the record number, stamp, blobs and tag entries an Insert and Post of
+    // the same values would give it, without the edit buffer, the dataset
+    // events or a cursor move; the view is read again when next used.
+    // Returns the record number.
+    qint64 AppendRecord(const std::vector<QVariant>& values);
     void Delete();
     // Posts a pending edit or insert (before navigating, for example).
     void CheckBrowseMode();
@@ -409,6 +417,7 @@ private:
     // the edit buffer
     TState state_ = TState::Inactive;
     std::vector<QVariant> buffer_;
+    std::vector<QVariant> appendRecord_; // reused by AppendRecord
     std::map<int, QByteArray> bufferBlobs_; // blobs changed in the buffer
 
     int transactionDepth_ = 0;

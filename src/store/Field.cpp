@@ -167,15 +167,19 @@ QByteArray TField::BytesOf(const QVariant& value) const {
     }
 }
 
-void TField::SetAsBytes(const QByteArray& bytes) {
+QVariant TField::ValueOfBytes(const QByteArray& bytes) const {
     switch (def_.type) {
     case TFieldType::Image:
     case TFieldType::Binary:
     case TFieldType::Raw:
-        return SetValue(bytes);
+        return bytes;
     default:
-        return SetValue(TAnsi::ToUnicode(bytes));
+        return TAnsi::ToUnicode(bytes);
     }
+}
+
+void TField::SetAsBytes(const QByteArray& bytes) {
+    SetValue(ValueOfBytes(bytes));
 }
 
 int TField::DisplayWidth() const {

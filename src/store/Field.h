@@ -49,6 +49,9 @@ public:
     // Blobs and Raw: the stored bytes; Memo and Char: the Windows-1252 bytes
     // of the text (the form the full-text engine reads).
     QByteArray AsBytes() const;
+    // The value SetAsBytes gives the field: the bytes themselves for Raw and
+    // binary fields, else their text in the program's 8-bit code page.
+    QVariant ValueOfBytes(const QByteArray& bytes) const;
     void SetAsBytes(const QByteArray& bytes);
 
     // The conversions above for a value of this field that was read without

@@ -11,8 +11,10 @@
 #include "fulltext/WordDelims.h"
 #include "fulltext/WordsADSLink.h"
 #include "store/Field.h"
+#include "store/SqliteDb.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,110 @@ TEST_F(BuildTest, ATinyMemoryLimitGivesTheSameRows) {
     EXPECT_EQ(indexer.Cache().MemoryLimit(), 1); // the raised limit was for that build
     EXPECT_GT(indexer.Cache().PeakBytes(), 1024);
 }
+
+// Every row of every table of one SQLite file, table by table in name
+// order and row by row in stored order, with each value's type and bytes.
+QStringList DumpOf(const QString& path) {
+    TSqliteDb db(path, /*readOnly*/ true, /*create*/ false);
+    QStringList tables;
+    {
+        TSqliteStmt list(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        while (list.Step())
+            tables << list.Text(0);
+    }
+    QStringList dump;
+    for (const QString& table : tables) {
+        dump << QStringLiteral("table %1").arg(table);
+        TSqliteStmt rows(db, "SELECT * FROM \"" + table.toUtf8() + "\"");
+        while (rows.Step()) {
+            QStringList row;
+            for (int column = 0; column < rows.ColumnCount(); ++column) {
+                const QVariant value = rows.Value(column);
+                row << QStringLiteral("%1:%2").arg(QString::fromLatin1(value.typeName()),
+                                                   QString::fromLatin1(rows.Blob(column).toHex()));
+            }
+            dump << row.join(QLatin1Char('|'));
+        }
+    }
+    return dump;
+}
+
+// What the words table answers: the record numbers in each tag's order, and
+// the row a seek on the word tag reaches for every (word, segment).
+QStringList AnswersOf(TIndexFixture& fx) {
+    TAdsTable table;
+    table.SetDatabaseName(fx.folder.Path());
+    table.SetTableName(QStringLiteral("FTS.ADT"));
+    TrbWordsADSLink link(table);
+    link.Open();
+    QStringList answers;
+    std::vector<std::pair<QByteArray, int>> keys;
+    for (const QString& tag : table.IndexNames()) {
+        table.SetIndexName(tag);
+        QStringList order;
+        for (table.First(); !table.Eof(); table.Next()) {
+            order << QString::number(table.RecNo());
+            if (tag == QLatin1String(TrbWordsADSLink::WordIndexName))
+                keys.emplace_back(link.Word(), link.Segment());
+        }
+        answers << tag + QLatin1Char(':') + order.join(QLatin1Char(','));
+    }
+    for (const auto& [word, segment] : keys) {
+        answers << QStringLiteral("%1/%2:%3")
+                       .arg(QString::fromLatin1(word.toHex()))
+                       .arg(segment)
+                       .arg(link.FindWord(word, segment) ? table.RecNo() : -1);
+    }
+    return answers;
+}
+
+struct TWritePathCase {
+    const char* name;
+    int segmentSize;
+    int records;
+    bool wordIndexAtStart; // tag entries written with every row instead of once at the end
+};
+
+class BuildWritePathTest : public ::testing::TestWithParam<TWritePathCase> {
+protected:
+    TIndexFixture fx;
+    TFullTextIndexer indexer{fx.catalogue, fx.folder.Path(), fx.ui};
+};
+
+TEST_P(BuildWritePathTest, OneStepRowsEqualFieldByFieldRowsInEveryByte) {
+    const TWritePathCase& c = GetParam();
+    fx.AddGeneratedRecords(c.records, 11);
+    // A deleted record leaves a gap in the positions.
+    fx.catalogue.First();
+    fx.catalogue.MoveBy(3);
+    fx.catalogue.Delete();
+    if (c.wordIndexAtStart)
+        indexer.MakeWordsLink().Params().SetLines({TrbParams::AddWordIndexAtStart + QStringLiteral("=T")});
+    const QString adt = indexer.WordsTablePath();
+    const QString adi = TAdsTable::IndexFileOf(adt);
+
+    indexer.Make().SetBulkWrites(false);
+    indexer.BuildIndex(c.segmentSize);
+    indexer.Close();
+    const QStringList rowByRowRecords = DumpOf(adt);
+    const QStringList rowByRowTags = DumpOf(adi);
+    const QStringList rowByRowAnswers = AnswersOf(fx);
+    ASSERT_GT(rowByRowRecords.size(), 100);
+
+    indexer.Make().SetBulkWrites(true);
+    indexer.BuildIndex(c.segmentSize);
+    indexer.Close();
+    EXPECT_EQ(DumpOf(adt), rowByRowRecords);
+    EXPECT_EQ(DumpOf(adi), rowByRowTags);
+    EXPECT_EQ(AnswersOf(fx), rowByRowAnswers);
+    EXPECT_EQ(fx.StoredIndex(), fx.Reference());
+}
+
+INSTANTIATE_TEST_SUITE_P(WritePaths, BuildWritePathTest,
+                         ::testing::Values(TWritePathCase{"FourSegments", 64, 250, false},
+                                           TWritePathCase{"Unsegmented", 0, 250, false},
+                                           TWritePathCase{"WordIndexAtStart", 64, 250, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuildTest, TheCataloguesViewIsPutBack) {
     fx.AddGeneratedRecords(50, 3);

@@ -1,6 +1,7 @@
 #include "store/AdsError.h"
 #include "store/AdsTable.h"
 #include "store/IndexKey.h"
+#include "store/SqliteDb.h"
 #include "support/TempFolder.h"
 #include "StoreTestSupport.h"
 
@@ -9,6 +10,7 @@
 #include <QDate>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -839,6 +841,101 @@ TEST(IndexKeyTest, NumberKeysSortLikeTheNumbers) {
     for (size_t i = 1; i < std::size(values); ++i)
         EXPECT_LT(TIndexKey::EncodeNumber(values[i - 1]), TIndexKey::EncodeNumber(values[i])) << values[i];
     EXPECT_EQ(TIndexKey::EncodeNumber(-0.0), TIndexKey::EncodeNumber(0.0));
+}
+
+// Every row of every table of one SQLite file in stored order, each value
+// with its type and bytes.
+QStringList FileDump(const QString& path) {
+    TSqliteDb db(path, /*readOnly*/ true, /*create*/ false);
+    QStringList tables;
+    {
+        TSqliteStmt list(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        while (list.Step())
+            tables << list.Text(0);
+    }
+    QStringList dump;
+    for (const QString& name : tables) {
+        dump << name;
+        TSqliteStmt rows(db, "SELECT * FROM \"" + name.toUtf8() + "\"");
+        while (rows.Step()) {
+            QStringList row;
+            for (int column = 0; column < rows.ColumnCount(); ++column)
+                row << QString::fromLatin1(rows.Value(column).typeName()) + QLatin1Char(':') +
+                           QString::fromLatin1(rows.Blob(column).toHex());
+            dump << row.join(QLatin1Char('|'));
+        }
+    }
+    return dump;
+}
+
+TEST_F(AdsTableTest, AppendRecordWritesWhatInsertAndPostWrite) {
+    const QString otherPath = folder.File(QStringLiteral("U.ADT"));
+    TAdsTable::CreateTable(otherPath, kDefinition);
+    auto other = OpenTableAt(folder.Path(), QStringLiteral("U.ADT"));
+    for (TAdsTable* t : {table.get(), other.get()}) {
+        t->CreateIndex({QStringLiteral("Title"), QStringLiteral("Title"), QString(), false});
+        t->CreateIndex({QStringLiteral("DVDNoFilm"), QStringLiteral("val(DVDNo)"), QStringLiteral("Film"), false});
+        t->CreateIndex({QStringLiteral("No"), QStringLiteral("No"), QString(), true});
+    }
+    // Values as callers hand them over: too long, of a neighbouring type,
+    // null, empty blobs.
+    std::vector<std::vector<QVariant>> records;
+    for (int i = 0; i < 40; ++i) {
+        std::vector<QVariant> r(15);
+        r[0] = QStringLiteral("Title number %1 that is longer than twenty").arg(39 - i);
+        r[1] = QString::number(i % 7);
+        if (i % 3 == 0)
+            r[2] = QDate(2001, 1 + i % 12, 1 + i);
+        r[3] = i % 2 == 0;
+        r[4] = i % 4 != 0;
+        r[6] = i * 1000;
+        r[7] = QStringLiteral("%1").arg(i);
+        r[8] = i / 3.0;
+        r[10] = QByteArray("\x01\x02", 2);
+        r[11] = i % 5 == 0 ? QByteArray() : QByteArray("note ") + QByteArray::number(i);
+        r[13] = QByteArray(i % 9, char(i));
+        records.push_back(r);
+    }
+    table->BeginTransaction();
+    for (const auto& r : records) {
+        table->Insert();
+        for (int field = 0; field < 14; ++field)
+            table->Fields(field).SetValue(r[field]);
+        table->Post();
+    }
+    table->Commit();
+    other->First();
+    const qint64 before = other->RecNo();
+    other->BeginTransaction();
+    qint64 last = 0;
+    for (const auto& r : records)
+        last = other->AppendRecord(r);
+    other->Commit();
+    EXPECT_EQ(last, 40);
+    EXPECT_EQ(other->RecNo(), before); // the cursor did not move
+
+    table->Close();
+    other->Close();
+    EXPECT_EQ(FileDump(otherPath), FileDump(path));
+    EXPECT_EQ(FileDump(TAdsTable::IndexFileOf(otherPath)), FileDump(TAdsTable::IndexFileOf(path)));
+
+    // The view is read again: the appended records are there in tag order.
+    other->Open();
+    other->SetIndexName(QStringLiteral("Title"));
+    other->First();
+    EXPECT_EQ(other->FieldByName(QStringLiteral("Title")).AsString(), QStringLiteral("Title number 0 that"));
+    EXPECT_EQ(other->RecordCount(), 40);
+}
+
+TEST_F(AdsTableTest, AppendRecordRefusesWithoutATransactionOrWithTheWrongFieldCount) {
+    std::vector<QVariant> record(15);
+    record[0] = QStringLiteral("Alien");
+    EXPECT_THROW(table->AppendRecord(record), EAdsError);
+    table->BeginTransaction();
+    EXPECT_THROW(table->AppendRecord(std::vector<QVariant>(3)), EAdsError);
+    table->AppendRecord(record);
+    table->Rollback();
+    EXPECT_EQ(table->TotalRecordCount(), 0);
 }
 
 } // namespace
