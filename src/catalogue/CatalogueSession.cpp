@@ -483,17 +483,34 @@ void TCatalogueSession::VolltextSucheStarten(const QString& text) {
     ++filterCounter_;
     marking_ = true;
     int marked = 0;
-    for (int number : searcher_->MatchRowNumbers()) {
-        if (!table_.FindKey({number})) {
-            ui_.ShowMessage(Tr("ACHTUNG, Fehler beim Volltext-Filtern!"));
-            return;
+    bool lost = false;
+    // All marks go in one commit: one flush to disk instead of one per match.
+    const bool ownTransaction = !table_.InTransaction();
+    if (ownTransaction)
+        table_.BeginTransaction();
+    try {
+        for (int number : searcher_->MatchRowNumbers()) {
+            if (!table_.FindKey({number})) {
+                lost = true;
+                break;
+            }
+            if (table_.FieldByName(QLatin1String(info.flagField)).AsBoolean()) {
+                table_.Edit();
+                table_.FieldByName(QStringLiteral("InternFilter")).SetAsInteger(filterCounter_);
+                table_.Post();
+                ++marked;
+            }
         }
-        if (table_.FieldByName(QLatin1String(info.flagField)).AsBoolean()) {
-            table_.Edit();
-            table_.FieldByName(QStringLiteral("InternFilter")).SetAsInteger(filterCounter_);
-            table_.Post();
-            ++marked;
-        }
+        if (ownTransaction)
+            table_.Commit();
+    } catch (...) {
+        if (ownTransaction)
+            table_.Rollback();
+        throw;
+    }
+    if (lost) {
+        ui_.ShowMessage(Tr("ACHTUNG, Fehler beim Volltext-Filtern!"));
+        return;
     }
     gauge(QString::number(marked) + Tr(" Treffer"));
     if (marked > 0) {

@@ -30,6 +30,10 @@ QFont FontOf(const TReportElement& e) {
     font.setPointSizeF(e.fontSize);
     font.setBold(e.bold);
     font.setItalic(e.italic);
+    // Latin text needs no shaping, and without it the PDF holds no ligature
+    // glyphs: what a reader copies or searches is the letters themselves
+    // ("fi", not one sign for both), whichever fonts the machine has.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -155,8 +155,9 @@ TEST(IndexAnswerTest, TheIndexAloneAnswersWhatTheCheckedSearchAnswers) {
                     EXPECT_FALSE(checkedAnswered);
                     EXPECT_EQ(fast, checked) << phase << ": " << kLogicNames[l] << " \"" << query.toStdString() << "\"";
                     fromIndex += answered ? 1 : 0;
-                    if (kLogics[l] == slPhrase || kLogics[l] == slNear)
+                    if (kLogics[l] == slPhrase || kLogics[l] == slNear) {
                         EXPECT_FALSE(answered) << "phrase and near read the words' places in the text";
+                    }
                 }
         };
         compareAll("after the import");

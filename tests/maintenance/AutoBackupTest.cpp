@@ -112,8 +112,9 @@ TEST_F(AutoBackupTest, OnCloseKeepsTheNewestCopiesAndNeverTheUsersOwnArchives) {
         backup->AtClose();
         made5 << TBackupName::ForAutomatic(moment);
         EXPECT_EQ(ArchiveNames().size(), std::min(i + 1, 3)) << i;
-        if (i >= 3)
+        if (i >= 3) {
             EXPECT_EQ(backup->Removed(), QStringList{BackupFolder() + made5[i - 3]}) << i;
+        }
     }
     EXPECT_EQ(ArchiveNames(), (QStringList{made5[4], made5[3], made5[2]}));
     EXPECT_TRUE(QFile::exists(manualCopy));

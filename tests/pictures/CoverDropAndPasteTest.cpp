@@ -135,8 +135,9 @@ TEST(CoverIntakeTest, FilesAndImagesComeInTheCataloguesFormat) {
         const QString path = folder.File(QLatin1String(c.file));
         const QByteArray bytes = TCoverIntake::FromFile(path, c.wantBmp);
         SCOPED_TRACE(std::string(c.file) + (c.wantBmp ? " to BMP" : " to JPEG"));
-        if (c.unchanged)
+        if (c.unchanged) {
             EXPECT_EQ(bytes, ReadAll(path));
+        }
         EXPECT_EQ(IsJpeg(bytes), !c.wantBmp);
         const QImage decoded = TCoverIntake::Decode(bytes);
         EXPECT_EQ(decoded.size(), stripes.size());

@@ -21,10 +21,6 @@ protected:
     TTempFolder folder;
 };
 
-QString Squeezed(QString text) {
-    return text.remove(QRegularExpression(QStringLiteral("\\s+")));
-}
-
 } // namespace
 
 TEST_F(ReportRenderer, ThreeRecordsWithTheirTextsAndCover) {
