@@ -20,6 +20,10 @@
 
 #include <memory>
 #include <random>
+#include <set>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -218,6 +222,86 @@ TEST(MultiProcessTest, AnImportKilledAtAnyMomentLeavesEveryRecordFindable) {
     const int records = int(FilmRows(folder, QStringLiteral("FTSNo")).size());
     ASSERT_GT(records, 1);
     EXPECT_EQ(Hits(folder, QStringLiteral("kilroy")), records);
+}
+
+// Edits that take words out of a record and put them back, killed at random
+// moments: whichever of the catalogue and the words table the kill left
+// behind, a search finds exactly the records whose text holds the words.
+// Each edit swaps two thousand words of the notes, so most of an edit's time
+// is its index update and most kills land inside one.
+TEST(MultiProcessTest, EditsKilledAtAnyMomentLeaveSearchesExact) {
+    TTempFolder folder;
+    ASSERT_EQ(RunCli(folder, {QStringLiteral("init")}).exitCode, 0);
+    constexpr int kRecords = 6;
+    // The beta words as the edit script makes them: "betab" to "betabjjj".
+    QStringList beta;
+    for (int n = 1; n <= 2000; ++n) {
+        QString letters = QString::number(n);
+        for (QChar& c : letters)
+            c = QChar(u'a' + c.digitValue());
+        beta << QStringLiteral("beta") + letters;
+    }
+    for (int i = 1; i <= kRecords; ++i)
+        ASSERT_EQ(RunCli(folder, {QStringLiteral("add"), QStringLiteral("--kind"), QStringLiteral("film"),
+                                  QStringLiteral("Title=other r%1").arg(i),
+                                  QStringLiteral("NotesFilm=") + beta.join(QLatin1Char(' '))})
+                      .exitCode,
+                  0);
+    ASSERT_TRUE(QFile::exists(folder.File(QStringLiteral("data/FTS.ADT"))));
+    QStringList quoted;
+    for (const QString& arg : CliArgs(folder, {QStringLiteral("edit"), QStringLiteral("--ftsno")}))
+        quoted << QLatin1Char('\'') + arg + QLatin1Char('\'');
+    // Record n changes between "kilroy" with the alpha words and "other"
+    // with the beta words on every pass.
+    const QString script =
+        QStringLiteral("a=$(seq 2000 | tr '0-9' 'a-j' | sed 's/^/alpha/' | tr '\\n' ' '); b=$(seq 2000 | tr '0-9' 'a-j' | sed 's/^/beta/' | tr '\\n' ' '); "
+                       "i=0; while true; do i=$((i+1)); n=$((i % %1 + 1)); "
+                       "if [ $(((i / %1 + n) % 2)) -eq 0 ]; then w=kilroy; t=$a; else w=other; t=$b; fi; "
+                       "'%2' %3 $n \"Title=$w e$i\" \"NotesFilm=$t\" >/dev/null || exit 1; done")
+            .arg(kRecords)
+            .arg(QStringLiteral(MOVARIX_CLI), quoted.join(QLatin1Char(' ')));
+    // The record numbers of "FTSNo<tab>Title" lines, of those whose title
+    // holds the word if one is given.
+    auto numbersOf = [](const QString& lines, const QString& word) {
+        std::set<int> numbers;
+        for (const QString& line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList row = line.split(QLatin1Char('\t'));
+            if (row.size() == 2 && (word.isEmpty() || row[1].split(QLatin1Char(' ')).contains(word)))
+                numbers.insert(row[0].toInt());
+        }
+        return numbers;
+    };
+    auto found = [&](const QStringList& args) {
+        const TRun search = RunCli(folder, QStringList{QStringLiteral("search")} + args);
+        EXPECT_EQ(search.exitCode, 0) << search.err.toStdString();
+        return numbersOf(search.out, QString());
+    };
+    std::mt19937 random(20261213);
+    int edited = 0;
+    for (int round = 0; round < 6; ++round) {
+        QProcess edits;
+        // A group of its own, so the kill reaches the edit the shell runs.
+        edits.setChildProcessModifier([] { ::setsid(); });
+        edits.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+        ASSERT_TRUE(edits.waitForStarted());
+        QThread::msleep(400 + random() % 1500);
+        ::kill(-pid_t(edits.processId()), SIGKILL);
+        edits.waitForFinished();
+
+        const TRun list = RunCli(folder, {QStringLiteral("list"), QStringLiteral("--kind"), QStringLiteral("film"),
+                                          QStringLiteral("--fields"), QStringLiteral("FTSNo,Title")});
+        ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+        ASSERT_EQ(numbersOf(list.out, QString()).size(), size_t(kRecords));
+        edited += int(list.out.count(QLatin1String(" e")));
+        const std::set<int> kilroy = numbersOf(list.out, QStringLiteral("kilroy"));
+        const std::set<int> other = numbersOf(list.out, QStringLiteral("other"));
+        SCOPED_TRACE("round " + std::to_string(round) + "\n" + list.out.toStdString());
+        EXPECT_EQ(found({QStringLiteral("kilroy")}), kilroy);
+        EXPECT_EQ(found({QStringLiteral("alphabjjj")}), kilroy);
+        EXPECT_EQ(found({QStringLiteral("betah")}), other);
+        EXPECT_EQ(found({QStringLiteral("--logic"), QStringLiteral("not"), QStringLiteral("kilroy")}), other);
+    }
+    EXPECT_GT(edited, 0) << "the edits never ran";
 }
 
 TEST(MultiProcessTest, ProgramsWritingSettingsAtOnceKeepEachOthersKeys) {
