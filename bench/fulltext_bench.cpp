@@ -16,6 +16,11 @@
 //                         wildcard and a phrase;
 //   - BM_Query_Fts5/*     the same queries against the FTS5 index, counting
 //                         the rowids (both report the records found);
+//   - BM_SearchBox/*      the same queries through the search box of the
+//                         window's catalogue session: the engine, then the
+//                         match table (up to 500 rows) and the marks and
+//                         filter of the kind shown; the ratio table prints
+//                         what comes after the engine's answer;
 //   - BM_Update_*         one record's title and notes changed: the catalogue
 //                         post alone, post plus index update as the program
 //                         does it, and the FTS5 'delete' + insert of the row.
@@ -24,11 +29,13 @@
 //
 // 10,000 records always; 100,000 as well when FULLTEXT_BENCH_LARGE=1.
 
+#include "catalogue/CatalogueSession.h"
 #include "catalogue/CatalogueStore.h"
 #include "fulltext/FullTextIndexer.h"
 #include "fulltext/TextADSLink.h"
 #include "fulltext/WordParser.h"
 #include "platform/ConsoleUserInterface.h"
+#include "platform/ZebINI.h"
 #include "store/AdsTable.h"
 #include "store/Field.h"
 
@@ -534,6 +541,61 @@ void BM_Query(benchmark::State& state) {
         state.SkipWithError("a timed run found another number of records");
 }
 
+// The window's catalogue session on the catalogue of one size, with an
+// indexer of its own on its table (the words table the queries built).
+struct TSearchBox {
+    std::unique_ptr<TZebINI> settings;
+    std::unique_ptr<TCatalogueSession> session;
+    std::unique_ptr<TFullTextIndexer> indexer;
+    ~TSearchBox() {
+        if (session) {
+            session->SetSearcher(nullptr);
+            session->SetIndexer(nullptr);
+        }
+    }
+};
+
+std::map<int, TSearchBox>& SearchBoxes() {
+    static std::map<int, TSearchBox> boxes;
+    return boxes;
+}
+
+TSearchBox* SearchBoxOf(int records) {
+    TSearchBox& box = SearchBoxes()[records];
+    if (box.session)
+        return &box;
+    const QString folder = CatalogueOf(records).folder;
+    box.settings = std::make_unique<TZebINI>(QStringLiteral("ZebINI_Prog"), folder);
+    box.settings->SetINIFileName(folder + QStringLiteral("Talmer-DVD.ini"));
+    box.session = std::make_unique<TCatalogueSession>(folder, *box.settings, QuietUi(), nullptr);
+    if (!box.session->Open())
+        return nullptr;
+    box.indexer = std::make_unique<TFullTextIndexer>(box.session->TableDVD(), folder, QuietUi());
+    box.indexer->OpenAtStart();
+    box.session->SetIndexer(box.indexer.get());
+    box.session->SetSearcher(box.indexer.get());
+    box.session->SelectKind(TDvdKind::Film);
+    return &box;
+}
+
+template <int kind>
+void BM_SearchBox(benchmark::State& state) {
+    TQueryContext& q = QueryContextOf(int(state.range(0)));
+    const TQuery& query = q.queries[kind];
+    TSearchBox* box = SearchBoxOf(int(state.range(0)));
+    if (!box || !box->indexer->IsOpen()) {
+        state.SkipWithError("the catalogue session could not be opened");
+        return;
+    }
+    state.SetLabel(query.fts5);
+    TrbSearch& search = box->indexer->SearchEngine();
+    search.SetSearchLogic(query.logic);
+    for (auto _ : state)
+        box->session->VolltextSucheStarten(query.ours);
+    search.SetSearchLogic(slAnd);
+    state.counters["shown"] = double(box->session->TableDVD().RecordCount());
+}
+
 // ------------------------------------------------------------------ updates
 
 // The record to change in iteration i and its new text.
@@ -672,6 +734,11 @@ QUERY_BENCHMARKS(qkAnd2, "and2");
 QUERY_BENCHMARKS(qkAnd3, "and3");
 QUERY_BENCHMARKS(qkPrefix, "prefix");
 QUERY_BENCHMARKS(qkPhrase, "phrase");
+#define SEARCH_BOX_BENCHMARK(kind, label) \
+    BENCHMARK_TEMPLATE(BM_SearchBox, kind)->Name("BM_SearchBox/" label)->Apply(Sizes)->Unit(benchmark::kMillisecond)
+SEARCH_BOX_BENCHMARK(qkRare, "rare");
+SEARCH_BOX_BENCHMARK(qkCommon, "common");
+SEARCH_BOX_BENCHMARK(qkPhrase, "phrase");
 BENCHMARK_TEMPLATE(BM_Update, 0)->Name("BM_Update_PostOnly")->Apply(Sizes)->Iterations(kChanges)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Update, 1)->Name("BM_Update_Index")->Apply(Sizes)->Iterations(kChanges)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Update_Fts5)->Apply(Sizes)->Iterations(kChanges)->Unit(benchmark::kMicrosecond);
@@ -715,6 +782,11 @@ public:
                 Ratio(std::string("query ") + query + " / FTS5 /" + size, "BM_Query_Ours" + q, "BM_Query_Fts5" + q,
                       times_);
             }
+            for (const char* query : {"rare", "common", "phrase"}) {
+                const std::string q = std::string("/") + query + "/" + size;
+                Difference(std::string("search box after the engine, ms ") + query + " /" + size,
+                           "BM_SearchBox" + q, "BM_Query_Ours" + q);
+            }
         }
     }
 
@@ -725,6 +797,15 @@ private:
         const auto y = values.find(b);
         if (x != values.end() && y != values.end() && y->second > 0)
             std::printf("%-44s %10.2f\n", label.c_str(), x->second / y->second);
+    }
+
+    // Times are in each benchmark's own unit: the search box's milliseconds
+    // against the queries' microseconds.
+    void Difference(const std::string& label, const std::string& whole, const std::string& part) const {
+        const auto x = times_.find(whole);
+        const auto y = times_.find(part);
+        if (x != times_.end() && y != times_.end())
+            std::printf("%-44s %10.2f\n", label.c_str(), x->second - y->second / 1000.0);
     }
 
     std::map<std::string, double> times_;
@@ -740,6 +821,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // Indexes and tables close while the application still exists.
+    SearchBoxes().clear();
     QueryContexts().clear();
     Catalogues().clear();
     return 0;

@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 QStringList TrbMatchMaker::ProgramFieldNames() {
@@ -154,6 +156,11 @@ void TrbMatchMaker::Fill(TAdsTable& catalogue) {
     if (!number)
         EQuelvan::Raise(EQuelvan::MissingIndexFieldName);
 
+    const QString numberTag = link.NumberTagName();
+    if (!onAcceptRecord_ && !numberTag.isEmpty()) {
+        FillFromTag(catalogue, numberTag, numbers, columns, rankColumn, ranks, timer);
+        return;
+    }
     link.BeginBatch();
     const bool seek = catalogue.IndexName().compare(link.IndexFieldName(), Qt::CaseInsensitive) == 0;
     const bool transactions = transactions_ > 0;
@@ -204,4 +211,74 @@ void TrbMatchMaker::Fill(TAdsTable& catalogue) {
         throw;
     }
     link.EndBatch();
+}
+
+// The rows as the walk above writes them, read without moving the
+// catalogue: the numbers are looked up on the number tag, the records read
+// in one query and appended in one transaction (or one per Transactions()
+// rows). The catalogue's view, filter and current record are not touched,
+// so nothing has to be built again for a search at 100,000 records.
+void TrbMatchMaker::FillFromTag(TAdsTable& catalogue, const QString& numberTag, const QList<int>& numbers,
+                                const std::vector<std::pair<TField*, const TField*>>& columns,
+                                const TField* rankColumn, const std::map<int, int>& ranks,
+                                const QElapsedTimer& timer) {
+    TAdsTable& matches = *dataSet_;
+    TrbSearch& search = *searcher_;
+    auto stopped = [&] {
+        return (timeLimit_ > 0 && timer.elapsed() > timeLimit_) || search.CancelRequested();
+    };
+    // The first MatchLimit numbers that still have a record (a record
+    // deleted since the search has nothing to copy).
+    catalogue.CheckBrowseMode();
+    std::vector<std::pair<int, qint64>> found; // number, record number
+    for (int value : numbers) {
+        if (int(found.size()) >= matchLimit_ || stopped())
+            break;
+        if (const qint64 recno = catalogue.SeekRecNo(numberTag, {value}))
+            found.emplace_back(value, recno);
+    }
+    std::vector<int> sourceFields;
+    for (const auto& [target, source] : columns)
+        sourceFields.push_back(source->Index());
+    std::vector<qint64> recnos;
+    for (const auto& [value, recno] : found)
+        recnos.push_back(recno);
+    std::map<qint64, std::vector<QVariant>> records;
+    catalogue.ReadFieldsOf(recnos, sourceFields, [&](qint64 recno, const std::vector<QVariant>& values) {
+        records.emplace(recno, values);
+    });
+
+    const int perTransaction = transactions_ > 0 ? transactions_ : std::numeric_limits<int>::max();
+    std::vector<QVariant> row(size_t(matches.FieldCount()));
+    matches.BeginTransaction();
+    try {
+        int inTransaction = 0;
+        for (const auto& [value, recno] : found) {
+            if (stopped())
+                break;
+            const auto record = records.find(recno);
+            if (record == records.end())
+                continue;
+            std::fill(row.begin(), row.end(), QVariant());
+            for (size_t i = 0; i < columns.size(); ++i)
+                row[size_t(columns[i].first->Index())] = record->second[i];
+            if (rankColumn) {
+                const auto rank = ranks.find(value);
+                if (rank != ranks.end())
+                    row[size_t(rankColumn->Index())] = rank->second;
+            }
+            matches.AppendRecord(row);
+            ++rows_;
+            if (++inTransaction >= perTransaction) {
+                matches.Commit();
+                matches.BeginTransaction();
+                inTransaction = 0;
+            }
+        }
+        matches.Commit();
+    } catch (...) {
+        if (matches.InTransaction())
+            matches.Rollback();
+        throw;
+    }
 }

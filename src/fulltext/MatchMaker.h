@@ -11,8 +11,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
+class QElapsedTimer;
 class TAdsTable;
+class TField;
 class TrbSearch;
 
 class TrbMatchMaker {
@@ -54,6 +59,9 @@ public:
 
 private:
     void Fill(TAdsTable& catalogue);
+    void FillFromTag(TAdsTable& catalogue, const QString& numberTag, const QList<int>& numbers,
+                     const std::vector<std::pair<TField*, const TField*>>& columns, const TField* rankColumn,
+                     const std::map<int, int>& ranks, const QElapsedTimer& timer);
 
     TAdsTable* dataSet_ = nullptr;
     TrbSearch* searcher_ = nullptr;

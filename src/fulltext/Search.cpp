@@ -588,7 +588,7 @@ bool TrbSearch::EvaluateWords(const QByteArray& text, TSearchLogic logic, TrbBit
             // Only records that no longer exist could fail the check.
             NoteQueryWords(text);
             if (logic != slNot && result.Count() > 0)
-                result.And(ExistingRecords());
+                KeepExisting(result);
             answeredFromIndex_ = true;
         } else {
             CandidateCheck(text, logic, result, local);
@@ -868,19 +868,44 @@ void TrbSearch::LikeWord(const QByteArray& word, int number, TrbBitSet& result,
     result.And(likeSet);
 }
 
-const TrbBitSet& TrbSearch::ExistingRecords() {
-    if (existing_)
-        return *existing_;
+void TrbSearch::KeepExisting(TrbBitSet& result) {
+    // A look-up of one record costs about what reading the numbers of a
+    // dozen records in one walk costs: a few hits are looked up one by one
+    // (a rare word at 100,000 records), many take the set of every record.
+    // The search box changes records between searches (its marks), so the
+    // kept set is often stale.
+    constexpr int kWalkedPerLookUp = 16;
+    if (existing_ || ReuseKeptExisting() || qint64(result.Count()) * kWalkedPerLookUp > rangeBits_) {
+        result.And(ExistingRecords());
+        return;
+    }
+    std::vector<int> hits;
+    for (int position = result.First(); position >= 0; position = result.Next(position + 1))
+        hits.push_back(minIndex_ + position);
+    result.ClearAll();
+    for (int value : textLink_->ExistingIndexValues(hits))
+        result.Set(value - minIndex_);
+}
+
+bool TrbSearch::ReuseKeptExisting() {
     // Unchanged records since the last search: the same positions exist.
-    // (A pending edit is stored by the walk below: its stamp is not yet known.)
+    // (A pending edit is stored by the walk: its stamp is not yet known.)
+    const TAdsTable* table = textLink_->DataTable();
+    if (!keptExisting_ || !table || !table->Active() || table->State() != TAdsTable::TState::Browse)
+        return false;
+    if (table->ChangeStamp() != keptExistingStamp_ || keptExistingMin_ != minIndex_ ||
+        keptExisting_->Size() != rangeBits_)
+        return false;
+    existing_ = std::make_unique<TrbBitSet>(*keptExisting_);
+    return true;
+}
+
+const TrbBitSet& TrbSearch::ExistingRecords() {
+    if (existing_ || ReuseKeptExisting())
+        return *existing_;
     const TAdsTable* table = textLink_->DataTable();
     const bool stamped = table && table->Active() && table->State() == TAdsTable::TState::Browse;
     const qint64 stamp = stamped ? table->ChangeStamp() : -1;
-    if (stamped && keptExisting_ && stamp == keptExistingStamp_ && keptExistingMin_ == minIndex_ &&
-        keptExisting_->Size() == rangeBits_) {
-        existing_ = std::make_unique<TrbBitSet>(*keptExisting_);
-        return *existing_;
-    }
     existing_ = std::make_unique<TrbBitSet>(rangeBits_);
     if (rangeBits_ == 0)
         return *existing_;

@@ -211,6 +211,8 @@ public:
     int RangeBits() const { return rangeBits_; }
     // The record positions that exist (for "not").
     const TrbBitSet& ExistingRecords();
+    // Clears the positions of `result` whose records no longer exist.
+    void KeepExisting(TrbBitSet& result);
 
 private:
     class TRecordReader;
@@ -326,6 +328,8 @@ private:
     qint64 keptExistingStamp_ = -1;
     int keptExistingMin_ = 0;
     std::unique_ptr<TrbBitSet> existing_;
+    // Takes the kept set of existing records when the table is unchanged.
+    bool ReuseKeptExisting();
     // Whole-range sets of words read from the index (null: no row).
     QHash<QByteArray, std::shared_ptr<TrbBitSet>> wordSets_;
     std::unique_ptr<TRecordReader> reader_;

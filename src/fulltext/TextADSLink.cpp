@@ -158,6 +158,20 @@ void TrbTextADSLink::LocateFrom(int value) {
     }
 }
 
+std::vector<int> TrbTextADSLink::ExistingIndexValues(const std::vector<int>& values) {
+    RequireActive();
+    const QString tag = NumberTagName();
+    if (tag.isEmpty())
+        return TrbTextLink::ExistingIndexValues(values);
+    // A pending edit is stored first, as a walk would store it.
+    table_.CheckBrowseMode();
+    std::vector<int> existing;
+    for (int value : values)
+        if (table_.SeekRecNo(tag, {value}) != 0)
+            existing.push_back(value);
+    return existing;
+}
+
 void TrbTextADSLink::ForEachIndexValue(const std::function<void(int value)>& onValue) {
     RequireActive();
     // A pending edit is stored first, as a walk would store it.

@@ -44,6 +44,9 @@ public:
     // Reads the numbers in one query over the number tag, not moving the
     // table's cursor.
     void ForEachIndexValue(const std::function<void(int value)>& onValue) override;
+    // Seeks each number on the number tag, not moving the table's cursor.
+    std::vector<int> ExistingIndexValues(const std::vector<int>& values) override;
+    QString NumberTagName() const override;
 
     int IndexValue() const override;
     void ProcessRecord(const TrbWordParser& parser, const TIndexWord& index) override;
@@ -64,7 +67,6 @@ private:
     void RequireActive() const;
     TSavedView EnterNumberOrder();
     void LeaveNumberOrder(const TSavedView& saved);
-    QString NumberTagName() const;
     std::optional<int> ReadEnd(bool last);
     // Resolves FieldNames() to table fields (cached by field index).
     void ResolveFields();

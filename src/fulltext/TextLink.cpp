@@ -47,6 +47,23 @@ void TrbTextLink::ResetIndexes() {
     maxIndex_.reset();
 }
 
+std::vector<int> TrbTextLink::ExistingIndexValues(const std::vector<int>& values) {
+    std::vector<int> existing;
+    BeginBatch();
+    try {
+        for (int value : values) {
+            LocateFrom(value);
+            if (!Eof() && IndexValue() == value)
+                existing.push_back(value);
+        }
+    } catch (...) {
+        EndBatch();
+        throw;
+    }
+    EndBatch();
+    return existing;
+}
+
 void TrbTextLink::ForEachIndexValue(const std::function<void(int value)>& onValue) {
     BeginBatch();
     try {

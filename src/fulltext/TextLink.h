@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class TAdsTable;
 class TrbWordParser;
@@ -61,6 +62,9 @@ public:
     // link over anything else. The search reads such a table directly
     // through its number tag, and matches are copied from it.
     virtual TAdsTable* DataTable() const { return nullptr; }
+    // The tag of DataTable() in record-number order; empty for a link
+    // without one.
+    virtual QString NumberTagName() const { return QString(); }
     virtual bool Active() const = 0;
     // Drops field names the table does not have.
     virtual void PruneFieldNames() = 0;
@@ -85,6 +89,10 @@ public:
     // record-number order. This one walks the table in a batch; a link that
     // can read the numbers without moving through the records does so.
     virtual void ForEachIndexValue(const std::function<void(int value)>& onValue);
+    // Of the ascending record numbers `values`, those a record holds, in
+    // the same order. This one walks to each in a batch; a link that can
+    // look the numbers up without moving through the records does so.
+    virtual std::vector<int> ExistingIndexValues(const std::vector<int>& values);
 
     // The current record's record number (30472 when the table is closed,
     // 30492 without an index field).

@@ -9,7 +9,11 @@
 #include "fulltext/Search.h"
 #include "store/Field.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -123,6 +127,63 @@ TEST_F(MatchMakerTest, ARecordDeletedAfterTheSearchIsLeftOut) {
     maker.MakeMatches();
     EXPECT_EQ(Rows(), (std::vector<int>{b}));
     (void)a;
+}
+
+// The match table read without moving the catalogue (no accept handler)
+// holds what the walk through the catalogue (a handler that takes every
+// record) writes: every field of every row, the rank, the limit and a record
+// deleted since the search.
+TEST_F(MatchMakerTest, TheTagReadWritesWhatTheWalkWrites) {
+    std::vector<int> numbers;
+    for (int i = 0; i < 40; ++i) {
+        std::map<QString, QVariant> values = TIndexFixture::GeneratedRecord(20261213u, i);
+        values[QStringLiteral("Title")] = QStringLiteral("Grüße %1 alien").arg(i);
+        if (i % 3 == 0)
+            values[QStringLiteral("NotesFilm")] = QStringLiteral("alien € ß ").repeated(i + 1);
+        if (i % 4 == 1) {
+            values[QStringLiteral("DVDCount")] = i;
+            values[QStringLiteral("Price")] = 9.95 + i;
+            values[QStringLiteral("Date")] = QDate(1927 + i, 1 + i % 12, 1 + i % 28);
+            values[QStringLiteral("Picture")] = QByteArray("\xff\xd8 not a real picture \x00\x01", 24).repeated(i);
+        }
+        if (i % 5 == 2)
+            values[QStringLiteral("IsAvailable")] = true;
+        numbers.push_back(fx.AddRecord(values));
+    }
+    indexer.BuildIndex(1000);
+    search.SetRankMode(TrbSearch::rmCount);
+    Find(QStringLiteral("alien"));
+    ASSERT_EQ(search.Count(), 40);
+    // Deleted after the search: both ways leave it out.
+    fx.catalogue.SetIndexName(QStringLiteral("FTSNO"));
+    ASSERT_TRUE(fx.catalogue.FindKey({numbers[7]}));
+    fx.catalogue.Delete();
+
+    auto table = [&] {
+        std::vector<std::vector<QVariant>> rows;
+        for (matchTable.First(); !matchTable.Eof(); matchTable.Next()) {
+            std::vector<QVariant> row;
+            for (int f = 0; f < matchTable.FieldCount(); ++f)
+                row.push_back(matchTable.Fields(f).Value());
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    for (int limit : {500, 25}) {
+        SCOPED_TRACE(limit);
+        maker.SetMatchLimit(limit);
+        maker.SetOnAcceptRecord(nullptr);
+        maker.MakeMatches();
+        const auto read = table();
+        maker.SetOnAcceptRecord([](TAdsTable&) { return true; });
+        maker.MakeMatches();
+        const auto walked = table();
+        EXPECT_EQ(read.size(), size_t(std::min(limit, 39)));
+        ASSERT_EQ(read.size(), walked.size());
+        for (size_t r = 0; r < read.size(); ++r)
+            for (size_t f = 0; f < read[r].size(); ++f)
+                EXPECT_EQ(read[r][f], walked[r][f]) << "row " << r << ", " << matchTable.Fields(int(f)).FieldName().toStdString();
+    }
 }
 
 } // namespace
