@@ -871,9 +871,8 @@ void TrbSearch::LikeWord(const QByteArray& word, int number, TrbBitSet& result,
 void TrbSearch::KeepExisting(TrbBitSet& result) {
     // A look-up of one record costs about what reading the numbers of a
     // dozen records in one walk costs: a few hits are looked up one by one
-    // (a rare word at 100,000 records), many take the set of every record.
-    // The search box changes records between searches (its marks), so the
-    // kept set is often stale.
+    // (a rare word at 100,000 records), many take the set of every record,
+    // which is kept until a record is added or deleted.
     constexpr int kWalkedPerLookUp = 16;
     if (existing_ || ReuseKeptExisting() || qint64(result.Count()) * kWalkedPerLookUp > rangeBits_) {
         result.And(ExistingRecords());
@@ -888,12 +887,13 @@ void TrbSearch::KeepExisting(TrbBitSet& result) {
 }
 
 bool TrbSearch::ReuseKeptExisting() {
-    // Unchanged records since the last search: the same positions exist.
+    // No record added or deleted since the last search: the same positions
+    // exist.
     // (A pending edit is stored by the walk: its stamp is not yet known.)
     const TAdsTable* table = textLink_->DataTable();
     if (!keptExisting_ || !table || !table->Active() || table->State() != TAdsTable::TState::Browse)
         return false;
-    if (table->ChangeStamp() != keptExistingStamp_ || keptExistingMin_ != minIndex_ ||
+    if (table->RecordSetStamp() != keptExistingStamp_ || keptExistingMin_ != minIndex_ ||
         keptExisting_->Size() != rangeBits_)
         return false;
     existing_ = std::make_unique<TrbBitSet>(*keptExisting_);
@@ -905,7 +905,7 @@ const TrbBitSet& TrbSearch::ExistingRecords() {
         return *existing_;
     const TAdsTable* table = textLink_->DataTable();
     const bool stamped = table && table->Active() && table->State() == TAdsTable::TState::Browse;
-    const qint64 stamp = stamped ? table->ChangeStamp() : -1;
+    const qint64 stamp = stamped ? table->RecordSetStamp() : -1;
     existing_ = std::make_unique<TrbBitSet>(rangeBits_);
     if (rangeBits_ == 0)
         return *existing_;

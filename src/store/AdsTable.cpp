@@ -268,6 +268,18 @@ public:
         }
         return generation_;
     }
+    // An insert or a delete: the record set's stamp takes this write's
+    // generation (once per transaction), so a reader can tell a changed set
+    // of records from changed values.
+    void RecordSetChanged() {
+        bool& stamped = owns_ ? recordSetStamped_ : table_.transactionRecordSetStamped_;
+        if (stamped)
+            return;
+        TSqliteStmt& write =
+            table_.db_->Cached("INSERT OR REPLACE INTO main.mvx_meta(key, value) VALUES('recordset', ?)");
+        write.Bind(1, Generation()).Exec();
+        stamped = true;
+    }
     void Commit() {
         Generation();
         if (owns_)
@@ -279,6 +291,7 @@ private:
     TAdsTable& table_;
     bool owns_ = false;
     bool done_ = false;
+    bool recordSetStamped_ = false;
     qint64 generation_ = 0;
 };
 
@@ -987,17 +1000,27 @@ void TAdsTable::BuildView() {
         QString columns;
         for (int field : filterFields)
             columns += QStringLiteral(", r.") + ColumnName(field);
+        // A whole number the filter requires is picked by SQLite first (a
+        // search's marks among 100,000 records): the rows it leaves out
+        // could not match, and the filter still judges the rest.
+        int requiredField = -1;
+        qint64 requiredValue = 0;
+        const bool required = filtering && filter_->RequiredWholeNumber(requiredField, requiredValue);
+        const QString where = required ? QStringLiteral(" WHERE r.%1 = ?").arg(ColumnName(requiredField)) : QString();
         QByteArray sql;
         if (currentTag_ < 0) {
-            sql = Sql(QStringLiteral("SELECT NULL, r.recno%1 FROM mvx_records r ORDER BY r.recno").arg(columns));
+            sql = Sql(QStringLiteral("SELECT NULL, r.recno%1 FROM mvx_records r%2 ORDER BY r.recno").arg(columns, where));
         } else {
             const QByteArray table = tags_[currentTag_]->TableName();
             sql = filterFields.empty()
                       ? "SELECT key, recno FROM " + table + " ORDER BY key, recno"
                       : "SELECT t.key, t.recno" + Sql(columns) + " FROM " + table +
-                            " t JOIN mvx_records r ON r.recno = t.recno ORDER BY t.key, t.recno";
+                            " t JOIN mvx_records r ON r.recno = t.recno" + Sql(where) + " ORDER BY t.key, t.recno";
         }
         TSqliteStmt& rows = db_->Cached(sql);
+        rows.Reset();
+        if (required)
+            rows.Bind(1, requiredValue);
         view_.Reserve(size_t(lastViewSize_), size_t(lastViewSize_) * (currentTag_ < 0 ? 0 : 32));
         std::vector<QVariant> values;
         if (!filterFields.empty())
@@ -1507,6 +1530,17 @@ qint64 TAdsTable::ChangeStamp() const {
     return value;
 }
 
+qint64 TAdsTable::RecordSetStamp() const {
+    RequireActive();
+    OpenSharedRead();
+    TSqliteStmt& read = db_->Cached("SELECT value FROM main.mvx_meta WHERE key = 'recordset'");
+    const bool stamped = read.Step();
+    const qint64 value = stamped ? read.Int(0) : 0;
+    read.Reset();
+    // A file no program of this version has added to or deleted from.
+    return stamped ? value : ChangeStamp();
+}
+
 qint64 TAdsTable::Counter(const QString& name) const {
     RequireActive();
     OpenSharedRead();
@@ -1724,6 +1758,7 @@ void TAdsTable::Post() {
                     insert.Bind(column++, ToStored(defs_[i], record[i]));
             insert.Exec();
             recno = db_->LastInsertRowId();
+            transaction.RecordSetChanged();
             WriteBlobs(recno, true);
             WriteTagEntries(recno, nullptr, &record);
         } else {
@@ -1818,6 +1853,7 @@ qint64 TAdsTable::AppendRecord(const std::vector<QVariant>& values) {
     }
     insert.Exec();
     const qint64 recno = db_->LastInsertRowId();
+    transaction.RecordSetChanged();
     try {
         WriteBlobs(recno, true);
         WriteTagEntries(recno, nullptr, &appendRecord_);
@@ -1868,6 +1904,7 @@ void TAdsTable::Delete() {
             throw EAdsError(QStringLiteral("The record was changed or deleted by another program since it was "
                                            "read; it was not deleted."),
                             kErrorRecordChanged);
+        transaction.RecordSetChanged();
         TSqliteStmt& blobs = db_->Cached("DELETE FROM mvx_blobs WHERE recno = ?");
         blobs.Bind(1, recno).Exec();
         WriteTagEntries(recno, &values_, nullptr);
@@ -1938,6 +1975,7 @@ void TAdsTable::BeginTransaction() {
     }
     transactionDepth_ = 1;
     transactionGeneration_ = 0;
+    transactionRecordSetStamped_ = false;
 }
 
 void TAdsTable::Commit() {
@@ -1948,6 +1986,7 @@ void TAdsTable::Commit() {
     db_->Exec("COMMIT");
     transactionDepth_ = 0;
     transactionGeneration_ = 0;
+    transactionRecordSetStamped_ = false;
 }
 
 void TAdsTable::Rollback() {
@@ -1958,6 +1997,7 @@ void TAdsTable::Rollback() {
         Cancel();
     transactionDepth_ = 0;
     transactionGeneration_ = 0;
+    transactionRecordSetStamped_ = false;
     db_->Exec("ROLLBACK");
     Refresh();
 }
@@ -1980,6 +2020,7 @@ void TAdsTable::Pack() {
         db_->Exec("UPDATE mvx_blobs SET recno = -recno");
         db_->Exec("UPDATE mvx_blobs SET recno = (SELECT new FROM temp.mvx_renumber WHERE old = -mvx_blobs.recno)");
         db_->Exec("DROP TABLE temp.mvx_renumber");
+        transaction.RecordSetChanged(); // the same records under new numbers
         for (auto& tag : tags_)
             RebuildTagEntries(*tag);
         transaction.Commit();

@@ -242,6 +242,11 @@ public:
     // any program), as this connection sees it now; inside a write
     // transaction it includes that transaction's own changes.
     qint64 ChangeStamp() const;
+    // A number that changes with every committed insert or delete of a
+    // record and with a pack (by any program), not with an edit: what a
+    // list of the records kept in memory is checked against. (A file that
+    // holds no such stamp yet gives ChangeStamp().)
+    qint64 RecordSetStamp() const;
 
     // --- counters kept in the table file --------------------------------------
     // Named whole numbers stored with the records (0 until first changed).
@@ -424,6 +429,7 @@ private:
     int readsDepth_ = 0;               // BeginReads nesting
     mutable bool sharedReadOpen_ = false; // our "BEGIN" of BeginReads is open
     qint64 transactionGeneration_ = 0; // stamp shared by the posts of an explicit transaction
+    bool transactionRecordSetStamped_ = false; // the explicit transaction has stamped the record set
     int controlsDisabled_ = 0;
     bool viewChangedWhileDisabled_ = false;
     bool recordChangedWhileDisabled_ = false;

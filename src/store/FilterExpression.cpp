@@ -328,6 +328,28 @@ TFilterExpression::~TFilterExpression() = default;
 TFilterExpression::TFilterExpression(TFilterExpression&&) noexcept = default;
 TFilterExpression& TFilterExpression::operator=(TFilterExpression&&) noexcept = default;
 
+namespace {
+
+bool FindRequiredWholeNumber(const TNode& node, const std::vector<TFieldDef>& defs, int& field, qint64& value) {
+    if (node.kind == TNode::TKind::And)
+        return FindRequiredWholeNumber(*node.children[0], defs, field, value) ||
+               FindRequiredWholeNumber(*node.children[1], defs, field, value);
+    if (node.kind != TNode::TKind::Compare || node.op != TOp::Equal || !node.value.isValid())
+        return false;
+    const TFieldType type = defs[size_t(node.field)].type;
+    if (type != TFieldType::Integer && type != TFieldType::ShortInt && type != TFieldType::AutoInc)
+        return false;
+    field = node.field;
+    value = node.value.toLongLong();
+    return true;
+}
+
+} // namespace
+
+bool TFilterExpression::RequiredWholeNumber(int& field, qint64& value) const {
+    return root_ && FindRequiredWholeNumber(*root_, defs_, field, value);
+}
+
 bool TFilterExpression::Matches(const std::vector<QVariant>& values) const {
     return Evaluate(*root_, defs_, values);
 }

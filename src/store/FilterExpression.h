@@ -50,6 +50,11 @@ public:
     // True when the expression is the constant .T. or .F.; then Matches
     // does not read any value.
     bool IsConstant() const { return fields_.empty(); }
+    // A whole number that a field of a whole-number type must equal in every
+    // matching record (the expression is that comparison, or an AND with
+    // it): lets a table pick those records in its file before Matches
+    // judges them. False when the expression requires no such value.
+    bool RequiredWholeNumber(int& field, qint64& value) const;
 
     struct TNode;
 

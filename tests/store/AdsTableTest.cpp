@@ -361,11 +361,19 @@ TEST_F(AdsTableTest, FilterExpressionsCombineComparisons) {
         {"Count=''", {"Empty"}},
         {"(Count=1 OR Count=2) AND (Film=.T.)", {"Alien", "Brazil"}},
         {".T. AND Count=3", {"Casablanca"}},
+        // A whole number the records must hold is picked in the file first.
+        {"Film=.T. AND Count=4", {"Das Boot"}},
+        {"Count=2 AND Title<>Brazil", {}},
+        {"NOT Count=2", {"Alien", "Casablanca", "Das Boot", "Empty"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.expression);
-        table->SetFilter(QString::fromLatin1(c.expression));
-        EXPECT_EQ(Column(*table, QStringLiteral("Title")), c.titles);
+    table->CreateIndex({QStringLiteral("ByTitle"), QStringLiteral("Title"), QString(), false});
+    for (const char* order : {"", "ByTitle"}) {
+        table->SetIndexName(QLatin1String(order));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.expression) + " in order " + order);
+            table->SetFilter(QString::fromLatin1(c.expression));
+            EXPECT_EQ(Column(*table, QStringLiteral("Title")), c.titles);
+        }
     }
 
     const struct {
@@ -394,7 +402,7 @@ TEST_F(AdsTableTest, FilterExpressionsCombineComparisons) {
         }
     }
     // A refused expression leaves the filter in force as it was.
-    EXPECT_EQ(Column(*table, QStringLiteral("Title")), (QStringList{"Casablanca"}));
+    EXPECT_EQ(Column(*table, QStringLiteral("Title")), (QStringList{"Alien", "Casablanca", "Das Boot", "Empty"}));
 }
 
 // The reads without the cursor answer what the cursor finds in the named
@@ -705,6 +713,50 @@ TEST_F(AdsTableTest, DeletesInsideATransactionAreCommitted) {
     table->Close();
     table->Open();
     EXPECT_EQ(Column(*table, QStringLiteral("Title")), (QStringList{"0", "1"}));
+}
+
+// The record set's stamp moves with inserts and deletes (of this or another
+// connection), never with edits or a rolled-back change.
+TEST_F(AdsTableTest, TheRecordSetStampMovesWithInsertsAndDeletesOnly) {
+    auto other = OpenTableAt(folder.Path(), QStringLiteral("T.ADT"));
+    qint64 stamp = table->RecordSetStamp();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    } steps[] = {
+        {"insert", [&] { AddRecord(*table, {{"Title", QStringLiteral("a")}}); }, true},
+        {"edit", [&] {
+             table->Edit();
+             table->FieldByName(QStringLiteral("Title")).SetAsString(QStringLiteral("b"));
+             table->Post();
+         }, false},
+        {"insert by another connection", [&] { AddRecord(*other, {{"Title", QStringLiteral("c")}}); }, true},
+        {"rolled-back insert", [&] {
+             table->BeginTransaction();
+             AddRecord(*table, {{"Title", QStringLiteral("d")}});
+             table->Rollback();
+         }, false},
+        {"appended records", [&] {
+             table->BeginTransaction();
+             std::vector<QVariant> values(size_t(table->FieldCount()));
+             table->AppendRecord(values);
+             table->AppendRecord(values);
+             table->Commit();
+         }, true},
+        {"delete", [&] {
+             table->Last();
+             table->Delete();
+         }, true},
+        {"counter", [&] { table->AddToCounter(QStringLiteral("x"), 1); }, false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const qint64 now = table->RecordSetStamp();
+        EXPECT_EQ(now != stamp, step.moves) << step.what;
+        EXPECT_EQ(other->RecordSetStamp(), now) << step.what;
+        stamp = now;
+    }
 }
 
 TEST_F(AdsTableTest, ExclusiveOpenFailsWhileTheTableIsInUse) {
