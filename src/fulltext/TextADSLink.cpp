@@ -92,15 +92,16 @@ std::optional<int> TrbTextADSLink::ReadEnd(bool last) {
     RequireActive();
     // A pending edit is stored first, as a walk would store it.
     table_.CheckBrowseMode();
-    if (!table_.HasRecords())
-        return std::nullopt;
     TField* field = table_.FindField(IndexFieldName());
-    if (!field)
-        EQuelvan::Raise(EQuelvan::MissingIndexFieldName);
     // The end of record-number order is read from the tag (or the record
     // numbers) directly: the user's view is neither left nor rebuilt.
-    const QString tag = NumberTagName();
-    const qint64 recno = last ? table_.LastRecNo(tag) : table_.FirstRecNo(tag);
+    const qint64 recno = field ? (last ? table_.LastRecNo(NumberTagName()) : table_.FirstRecNo(NumberTagName())) : 0;
+    // Whether there is any record is asked only when the order has none (a
+    // tag whose condition leaves every record out).
+    if (recno == 0 && !table_.HasRecords())
+        return std::nullopt;
+    if (!field)
+        EQuelvan::Raise(EQuelvan::MissingIndexFieldName);
     std::vector<QVariant> values;
     if (recno == 0 || !table_.ReadFields(recno, {field->Index()}, values))
         return 0; // what the field of no record reads as
