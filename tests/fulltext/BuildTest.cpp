@@ -11,7 +11,7 @@
 #include "fulltext/WordDelims.h"
 #include "fulltext/WordsADSLink.h"
 #include "store/Field.h"
-#include "store/SqliteDb.h"
+#include "support/SqliteFileDump.h"
 
 #include <QFile>
 #include <QStringList>
@@ -138,33 +138,6 @@ TEST_F(BuildTest, ATinyMemoryLimitGivesTheSameRows) {
     EXPECT_GT(indexer.Cache().PeakBytes(), 1024);
 }
 
-// Every row of every table of one SQLite file, table by table in name
-// order and row by row in stored order, with each value's type and bytes.
-QStringList DumpOf(const QString& path) {
-    TSqliteDb db(path, /*readOnly*/ true, /*create*/ false);
-    QStringList tables;
-    {
-        TSqliteStmt list(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
-        while (list.Step())
-            tables << list.Text(0);
-    }
-    QStringList dump;
-    for (const QString& table : tables) {
-        dump << QStringLiteral("table %1").arg(table);
-        TSqliteStmt rows(db, "SELECT * FROM \"" + table.toUtf8() + "\"");
-        while (rows.Step()) {
-            QStringList row;
-            for (int column = 0; column < rows.ColumnCount(); ++column) {
-                const QVariant value = rows.Value(column);
-                row << QStringLiteral("%1:%2").arg(QString::fromLatin1(value.typeName()),
-                                                   QString::fromLatin1(rows.Blob(column).toHex()));
-            }
-            dump << row.join(QLatin1Char('|'));
-        }
-    }
-    return dump;
-}
-
 // What the words table answers: the record numbers in each tag's order, and
 // the row a seek on the word tag reaches for every (word, segment).
 QStringList AnswersOf(TIndexFixture& fx) {
@@ -222,16 +195,16 @@ TEST_P(BuildWritePathTest, OneStepRowsEqualFieldByFieldRowsInEveryByte) {
     indexer.Make().SetBulkWrites(false);
     indexer.BuildIndex(c.segmentSize);
     indexer.Close();
-    const QStringList rowByRowRecords = DumpOf(adt);
-    const QStringList rowByRowTags = DumpOf(adi);
+    const QStringList rowByRowRecords = SqliteFileDump(adt);
+    const QStringList rowByRowTags = SqliteFileDump(adi);
     const QStringList rowByRowAnswers = AnswersOf(fx);
     ASSERT_GT(rowByRowRecords.size(), 100);
 
     indexer.Make().SetBulkWrites(true);
     indexer.BuildIndex(c.segmentSize);
     indexer.Close();
-    EXPECT_EQ(DumpOf(adt), rowByRowRecords);
-    EXPECT_EQ(DumpOf(adi), rowByRowTags);
+    EXPECT_EQ(SqliteFileDump(adt), rowByRowRecords);
+    EXPECT_EQ(SqliteFileDump(adi), rowByRowTags);
     EXPECT_EQ(AnswersOf(fx), rowByRowAnswers);
     EXPECT_EQ(fx.StoredIndex(), fx.Reference());
 }

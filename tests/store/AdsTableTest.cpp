@@ -1,7 +1,7 @@
 #include "store/AdsError.h"
 #include "store/AdsTable.h"
 #include "store/IndexKey.h"
-#include "store/SqliteDb.h"
+#include "support/SqliteFileDump.h"
 #include "support/TempFolder.h"
 #include "StoreTestSupport.h"
 
@@ -895,31 +895,6 @@ TEST(IndexKeyTest, NumberKeysSortLikeTheNumbers) {
     EXPECT_EQ(TIndexKey::EncodeNumber(-0.0), TIndexKey::EncodeNumber(0.0));
 }
 
-// Every row of every table of one SQLite file in stored order, each value
-// with its type and bytes.
-QStringList FileDump(const QString& path) {
-    TSqliteDb db(path, /*readOnly*/ true, /*create*/ false);
-    QStringList tables;
-    {
-        TSqliteStmt list(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
-        while (list.Step())
-            tables << list.Text(0);
-    }
-    QStringList dump;
-    for (const QString& name : tables) {
-        dump << name;
-        TSqliteStmt rows(db, "SELECT * FROM \"" + name.toUtf8() + "\"");
-        while (rows.Step()) {
-            QStringList row;
-            for (int column = 0; column < rows.ColumnCount(); ++column)
-                row << QString::fromLatin1(rows.Value(column).typeName()) + QLatin1Char(':') +
-                           QString::fromLatin1(rows.Blob(column).toHex());
-            dump << row.join(QLatin1Char('|'));
-        }
-    }
-    return dump;
-}
-
 TEST_F(AdsTableTest, AppendRecordWritesWhatInsertAndPostWrite) {
     const QString otherPath = folder.File(QStringLiteral("U.ADT"));
     TAdsTable::CreateTable(otherPath, kDefinition);
@@ -968,8 +943,8 @@ TEST_F(AdsTableTest, AppendRecordWritesWhatInsertAndPostWrite) {
 
     table->Close();
     other->Close();
-    EXPECT_EQ(FileDump(otherPath), FileDump(path));
-    EXPECT_EQ(FileDump(TAdsTable::IndexFileOf(otherPath)), FileDump(TAdsTable::IndexFileOf(path)));
+    EXPECT_EQ(SqliteFileDump(otherPath), SqliteFileDump(path));
+    EXPECT_EQ(SqliteFileDump(TAdsTable::IndexFileOf(otherPath)), SqliteFileDump(TAdsTable::IndexFileOf(path)));
 
     // The view is read again: the appended records are there in tag order.
     other->Open();
