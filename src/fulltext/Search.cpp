@@ -888,8 +888,8 @@ void TrbSearch::KeepExisting(TrbBitSet& result) {
 
 bool TrbSearch::ReuseKeptExisting() {
     // No record added or deleted since the last search: the same positions
-    // exist.
-    // (A pending edit is stored by the walk: its stamp is not yet known.)
+    // exist. (Not with an edit pending: the walk stores it first, so its
+    // stamp is not yet known.)
     const TAdsTable* table = textLink_->DataTable();
     if (!keptExisting_ || !table || !table->Active() || table->State() != TAdsTable::TState::Browse)
         return false;

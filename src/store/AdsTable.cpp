@@ -1009,7 +1009,8 @@ void TAdsTable::BuildView() {
         const QString where = required ? QStringLiteral(" WHERE r.%1 = ?").arg(ColumnName(requiredField)) : QString();
         QByteArray sql;
         if (currentTag_ < 0) {
-            sql = Sql(QStringLiteral("SELECT NULL, r.recno%1 FROM mvx_records r%2 ORDER BY r.recno").arg(columns, where));
+            sql = Sql(
+                QStringLiteral("SELECT NULL, r.recno%1 FROM mvx_records r%2 ORDER BY r.recno").arg(columns, where));
         } else {
             const QByteArray table = tags_[currentTag_]->TableName();
             sql = filterFields.empty()

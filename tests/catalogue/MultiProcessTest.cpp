@@ -254,7 +254,8 @@ TEST(MultiProcessTest, EditsKilledAtAnyMomentLeaveSearchesExact) {
     // Record n changes between "kilroy" with the alpha words and "other"
     // with the beta words on every pass.
     const QString script =
-        QStringLiteral("a=$(seq 2000 | tr '0-9' 'a-j' | sed 's/^/alpha/' | tr '\\n' ' '); b=$(seq 2000 | tr '0-9' 'a-j' | sed 's/^/beta/' | tr '\\n' ' '); "
+        QStringLiteral("a=$(seq 2000 | tr '0-9' 'a-j' | sed 's/^/alpha/' | tr '\\n' ' '); "
+                       "b=$(seq 2000 | tr '0-9' 'a-j' | sed 's/^/beta/' | tr '\\n' ' '); "
                        "i=0; while true; do i=$((i+1)); n=$((i % %1 + 1)); "
                        "if [ $(((i / %1 + n) % 2)) -eq 0 ]; then w=kilroy; t=$a; else w=other; t=$b; fi; "
                        "'%2' %3 $n \"Title=$w e$i\" \"NotesFilm=$t\" >/dev/null || exit 1; done")

@@ -182,7 +182,8 @@ TEST_F(MatchMakerTest, TheTagReadWritesWhatTheWalkWrites) {
         ASSERT_EQ(read.size(), walked.size());
         for (size_t r = 0; r < read.size(); ++r)
             for (size_t f = 0; f < read[r].size(); ++f)
-                EXPECT_EQ(read[r][f], walked[r][f]) << "row " << r << ", " << matchTable.Fields(int(f)).FieldName().toStdString();
+                EXPECT_EQ(read[r][f], walked[r][f])
+                    << "row " << r << ", " << matchTable.Fields(int(f)).FieldName().toStdString();
     }
 }
 
