@@ -874,53 +874,62 @@ void TrbSearch::KeepExisting(TrbBitSet& result) {
     // (a rare word at 100,000 records), many take the set of every record,
     // which is kept until a record is added or deleted.
     constexpr int kWalkedPerLookUp = 16;
-    if (existing_ || ReuseKeptExisting() || qint64(result.Count()) * kWalkedPerLookUp > rangeBits_) {
-        result.And(ExistingRecords());
-        return;
+    if (!existing_) {
+        const qint64 stamp = RecordSetStamp();
+        if (!KeptExistingFits(stamp) && qint64(result.Count()) * kWalkedPerLookUp <= rangeBits_) {
+            std::vector<int> hits;
+            for (int position = result.First(); position >= 0; position = result.Next(position + 1))
+                hits.push_back(minIndex_ + position);
+            result.ClearAll();
+            for (int value : textLink_->ExistingIndexValues(hits))
+                result.Set(value - minIndex_);
+            return;
+        }
+        LoadExistingRecords(stamp);
     }
-    std::vector<int> hits;
-    for (int position = result.First(); position >= 0; position = result.Next(position + 1))
-        hits.push_back(minIndex_ + position);
-    result.ClearAll();
-    for (int value : textLink_->ExistingIndexValues(hits))
-        result.Set(value - minIndex_);
+    result.And(*existing_);
 }
 
-bool TrbSearch::ReuseKeptExisting() {
-    // No record added or deleted since the last search: the same positions
-    // exist. (Not with an edit pending: the walk stores it first, so its
-    // stamp is not yet known.)
-    const TAdsTable* table = textLink_->DataTable();
-    if (!keptExisting_ || !table || !table->Active() || table->State() != TAdsTable::TState::Browse)
-        return false;
-    if (table->RecordSetStamp() != keptExistingStamp_ || keptExistingMin_ != minIndex_ ||
-        keptExisting_->Size() != rangeBits_)
-        return false;
-    existing_ = std::make_unique<TrbBitSet>(*keptExisting_);
-    return true;
-}
-
-const TrbBitSet& TrbSearch::ExistingRecords() {
-    if (existing_ || ReuseKeptExisting())
-        return *existing_;
+qint64 TrbSearch::RecordSetStamp() const {
+    // Not with an edit pending: the walk stores it first, so its stamp is
+    // not yet known.
     const TAdsTable* table = textLink_->DataTable();
     const bool stamped = table && table->Active() && table->State() == TAdsTable::TState::Browse;
-    const qint64 stamp = stamped ? table->RecordSetStamp() : -1;
+    return stamped ? table->RecordSetStamp() : -1;
+}
+
+bool TrbSearch::KeptExistingFits(qint64 stamp) const {
+    // No record added or deleted since the set was kept: the same positions
+    // exist.
+    return stamp >= 0 && keptExisting_ && stamp == keptExistingStamp_ && keptExistingMin_ == minIndex_ &&
+           keptExisting_->Size() == rangeBits_;
+}
+
+void TrbSearch::LoadExistingRecords(qint64 stamp) {
+    if (KeptExistingFits(stamp)) {
+        existing_ = std::make_unique<TrbBitSet>(*keptExisting_);
+        return;
+    }
     existing_ = std::make_unique<TrbBitSet>(rangeBits_);
     if (rangeBits_ == 0)
-        return *existing_;
+        return;
     textLink_->ForEachIndexValue([this](int value) {
         const qint64 position = qint64(value) - minIndex_;
         if (position >= 0 && position < rangeBits_)
             existing_->Set(int(position));
     });
-    if (stamped) {
+    if (stamp >= 0) {
         keptExisting_ = std::make_shared<TrbBitSet>(*existing_);
         keptExistingStamp_ = stamp;
         keptExistingMin_ = minIndex_;
     } else {
         keptExisting_.reset();
     }
+}
+
+const TrbBitSet& TrbSearch::ExistingRecords() {
+    if (!existing_)
+        LoadExistingRecords(RecordSetStamp());
     return *existing_;
 }
 

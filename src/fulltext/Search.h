@@ -323,13 +323,17 @@ private:
     QStringList coverIndexed_;
     QStringList coverSub_;
     // The existing record positions, kept across searches while the
-    // catalogue's change stamp and the record range stay the same.
+    // catalogue's record-set stamp and the record range stay the same.
     std::shared_ptr<TrbBitSet> keptExisting_;
     qint64 keptExistingStamp_ = -1;
     int keptExistingMin_ = 0;
     std::unique_ptr<TrbBitSet> existing_;
-    // Takes the kept set of existing records when the table is unchanged.
-    bool ReuseKeptExisting();
+    // The table's record-set stamp; -1 when there is none to trust.
+    qint64 RecordSetStamp() const;
+    bool KeptExistingFits(qint64 stamp) const;
+    // Sets existing_: the kept set when it fits the stamp, else read anew
+    // (and kept when the stamp is known).
+    void LoadExistingRecords(qint64 stamp);
     // Whole-range sets of words read from the index (null: no row).
     QHash<QByteArray, std::shared_ptr<TrbBitSet>> wordSets_;
     std::unique_ptr<TRecordReader> reader_;

@@ -95,7 +95,11 @@ std::optional<int> TrbTextADSLink::ReadEnd(bool last) {
     TField* field = table_.FindField(IndexFieldName());
     // The end of record-number order is read from the tag (or the record
     // numbers) directly: the user's view is neither left nor rebuilt.
-    const qint64 recno = field ? (last ? table_.LastRecNo(NumberTagName()) : table_.FirstRecNo(NumberTagName())) : 0;
+    qint64 recno = 0;
+    if (field) {
+        const QString tag = NumberTagName();
+        recno = last ? table_.LastRecNo(tag) : table_.FirstRecNo(tag);
+    }
     // Whether there is any record is asked only when the order has none (a
     // tag whose condition leaves every record out).
     if (recno == 0 && !table_.HasRecords())
